@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/marks.h"
+
+// Opaque pixels to paint on, 0x00RRGGBB each.
+struct Canvas {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int stride = 0;  // in pixels
+};
+
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Paints marks. Each thread needs its own.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+
+    // Brings the canvas, on which `view` shows the part `shown` of the stage, from the last marks to these, and says
+    // which boxes it changed. All of it is painted the first time, after forget(), and for another canvas or view.
+    std::vector<PixelBox> paint(const Marks& marks, const Canvas& canvas, const Matrix& view,
+                                const Box& shown = stageArea);
+    void forget();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
