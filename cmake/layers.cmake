@@ -6,7 +6,7 @@ endmacro()
 # Makes the current folder a library. What follows the name goes to target_link_libraries and is all that it may use.
 function(add_layer name)
     folder_sources(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} STATIC ${sources} CMakeLists.txt)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH parent)
     target_include_directories(${name} PUBLIC ${parent})
