@@ -26,6 +26,8 @@ struct Path {
     // The outlines of `other` after this one's.
     Path& operator+=(const Path& other);
 
+    // Whether it begins with a Move and has the points that its verbs take. All that follows relies on it.
+    bool wellFormed() const;
     // Each outline as a run of short straight segments.
     std::vector<std::vector<Point>> flattened() const;
     Box bounds() const;
