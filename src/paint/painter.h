@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "paint/pixel_box.h"
 #include "runtime/marks.h"
 
 // Opaque pixels to paint on, 0x00RRGGBB each.
@@ -11,10 +12,6 @@ struct Canvas {
     std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     int stride = 0;  // in pixels
-};
-
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
 };
 
 // Paints marks. Each thread needs its own.
@@ -25,6 +22,7 @@ public:
 
     // Brings the canvas, on which `view` shows the part `shown` of the stage, from the last marks to these, and says
     // which boxes it changed. All of it is painted the first time, after forget(), and for another canvas or view.
+    // The stage is white where no mark lies, and the canvas black outside it.
     std::vector<PixelBox> paint(const Marks& marks, const Canvas& canvas, const Matrix& view,
                                 const Box& shown = stageArea);
     void forget();
