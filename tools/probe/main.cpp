@@ -1,0 +1,17 @@
+// Runs the course without a window: one command a line on standard input, one line of JSON for each on standard output.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << "usage: probe [COURSE_FOLDER]\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    Driver course(argc == 2 ? fs::absolute(argv[1]) : fs::read_symlink("/proc/self/exe").parent_path() / "course");
+    for (std::string line; std::getline(std::cin, line);) std::cout << answer(course, line) << std::endl;
+}
