@@ -18,8 +18,8 @@ struct Finish {
     Colour paint = 0;  // takes the place of the picture's main colour, and of its tones
 };
 
-// Every picture by name: the course's own pictures, backdrops and icons, and under them the picture set.
-// It may be used from several threads at once.
+// Every picture by name: the course's own pictures and backdrops, and under them the picture set. "set:NAME" is the
+// set's picture even where one of ours has that name. It may be used from several threads at once.
 class Pictures {
 public:
     // `art` is the course's art folder, and `pictureSet` the set's JSON file.
@@ -30,8 +30,6 @@ public:
     // A backdrop's bounds are its view box.
     std::shared_ptr<const Picture> find(const std::string& name, Finish finish = {}) const;
     bool isBackdrop(const std::string& name) const;
-    // A button's icon in one colour, drawn about its origin for a button of 88.
-    std::shared_ptr<const Picture> icon(const std::string& name, Colour colour) const;
 
 private:
     struct State;

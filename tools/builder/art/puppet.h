@@ -29,14 +29,16 @@ public:
     // Eases from whatever pose the figure has at `from`.
     void takePose(Placement& figure, const std::string& pose, double from, double to) const;
     // Steps on the spot from `from`, and is back in the pose that it had by `to`. Arms that the pose has moved stay.
+    // A pose taken before `to` ends the walk.
     void walk(Placement& figure, double from, double to) const;
     // The mouth moves between these frames only, and is then as the pose has it.
     void speak(Placement& figure, double from, double to) const;
     // Blinks now and then up to this frame, whenever the eyes are open. Called once, after all else.
     void blink(Placement& figure, double until) const;
 
-    // Puts `prop` in a slot ("right", "left" or "both" hands) from `frame` on, in place of what was there; an empty
-    // group empties the slot. The prop's origin goes to the grip, and it stays upright as the arm moves.
+    // Puts `prop` in a slot ("right", "left" or "both" hands; "head", "neck" or "back") from `frame` on, in place of
+    // what was there; an empty group empties the slot. The prop's origin goes to the grip, and in a hand it stays
+    // upright as the arm moves.
     void hold(Placement& figure, const std::string& slot, Placement prop, double frame) const;
     // Where a part of the body ("nose", "knee", …) lies at `frame`, in the figure's coordinates.
     Box spot(const Placement& figure, const std::string& part, double frame) const;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "module/layout.h"
+
+// The opaque colour of "#rgb" or "#rrggbb".
+std::optional<Colour> fromHex(std::string_view text);
+// "#RRGGBB".
+std::string toHex(Colour colour);
+
+// From 0 for black to 1 for white, as the eye sees it.
+double lightnessOf(Colour colour);
+// The colour that is to `paint` what `tone` is to `main`: its shade, its highlight or itself.
+Colour matchingTone(Colour tone, Colour main, Colour paint);
