@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,3 +19,5 @@ std::vector<std::uint8_t> writeModule(const Symbol& mainTimeline);
 std::shared_ptr<const Symbol> readModule(std::span<const std::uint8_t> bytes);
 // Also null where the file is missing or unreadable.
 std::shared_ptr<const Symbol> readModule(const std::filesystem::path& file);
+// Why readModule() refuses these bytes, or nothing.
+std::string flawOfModule(std::span<const std::uint8_t> bytes);
