@@ -13,11 +13,11 @@ struct Film {
         double start = 0;  // seconds
     };
 
-    std::string file;  // relative to the course folder
-    Symbol scene;      // its frame 1 is the film's start
-    Box shown;         // the part of the scene that fills the picture
-    int width = 0, height = 0;
-    double length = 0;  // seconds
+    std::string file;           // relative to the course folder
+    Symbol scene;               // its frame 1 is the film's start
+    Box shown;                  // the part of the scene that fills the picture
+    int width = 0, height = 0;  // even
+    double length = 0;          // seconds
     std::vector<Cue> soundtrack;
 };
 
