@@ -4,6 +4,7 @@
 
 #include "base/entry.h"
 #include "base/words.h"
+#include "module/svg_check.h"
 #include "paint/measure.h"
 
 namespace {
@@ -81,6 +82,8 @@ std::string bodyOf(const std::string& document) {
 }
 
 std::shared_ptr<const Picture> measuredPicture(std::string name, std::string document) {
+    if (const std::string flaw = flawOfSvg(document); !flaw.empty())
+        throw ContentError("the picture " + quoted(name) + " cannot be used: " + flaw);
     const std::optional<Box> bounds = drawnBounds(document);
     if (!bounds) throw ContentError("the picture " + quoted(name) + " draws nothing");
     return std::make_shared<const Picture>(Picture{std::move(name), std::move(document), *bounds});
