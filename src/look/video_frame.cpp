@@ -6,6 +6,15 @@ namespace {
 
 constexpr double frameRadius = 28, windowRadius = frameRadius - Video::border;
 
+// A quarter of a ring, from straight above its centre to the left (-1) or to the right (1).
+Shape corner(Point centre, double side) {
+    constexpr double radius = windowRadius + Video::border / 2, handle = 0.5523 * radius;
+    const Path arc{.verbs = {Path::Verb::Move, Path::Verb::Curve},
+                   .points = {centre + Point{0, -radius}, centre + Point{side * handle, -radius},
+                              centre + Point{side * radius, -handle}, centre + Point{side * radius, 0}}};
+    return {.path = arc, .stroke = palette::ink, .strokeWidth = Video::border};
+}
+
 }  // namespace
 
 Placement videoFrame(const Box& picture) {
@@ -13,11 +22,7 @@ Placement videoFrame(const Box& picture) {
     return place(Shape{.path = Path::rectangle(plate, frameRadius), .fill = palette::ink});
 }
 
-Path videoWindow(const Box& picture) {
-    Path window = Path::rectangle(picture, windowRadius);
-    // The points of the lower corners' curves are drawn out into square corners.
-    for (Point& point : window.points)
-        if (point.y > picture.centre().y)
-            point = {point.x < picture.centre().x ? picture.x : picture.right(), picture.bottom()};
-    return window;
+std::vector<Shape> videoFrameCorners(const Box& picture) {
+    return {corner({picture.x + windowRadius, picture.y + windowRadius}, -1),
+            corner({picture.right() - windowRadius, picture.y + windowRadius}, 1)};
 }

@@ -46,7 +46,7 @@ public:
     // From 0 to 1.
     virtual void setVolume(double volume) = 0;
 
-    // Stays the same for as long as picture() does. Decodes nothing.
+    // Stays the same for as long as picture() does, and is negative while there is none to show. Decodes nothing.
     virtual std::int64_t pictureNumber() = 0;
     // The picture at the present position and the given size, good until the next call; no data where it cannot be had.
     virtual Pixels picture(int width, int height) = 0;
