@@ -1,7 +1,5 @@
 #include "assembly/assembly.h"
 
-#include <mutex>
-
 #include "assembly/module_files.h"
 #include "catalogue/catalogue.h"
 #include "paint/measure.h"
@@ -21,9 +19,7 @@ struct Assembly::Parts {
 
 Assembly::Assembly(const std::filesystem::path& folder, Hooks hooks, MovieFiles::Loading decoders)
     : parts(std::make_unique<Parts>(folder, std::move(hooks), decoders)) {
-    // The font belongs to the whole process, however many courses it opens.
-    static std::once_flag fontChosen;
-    std::call_once(fontChosen, [&folder] { useFont(folder / "font/Andika-Bold.ttf"); });
+    useFont(folder / "font/Andika-Bold.ttf");
 }
 
 Assembly::~Assembly() = default;
