@@ -38,7 +38,7 @@ struct Paintwork {
     bool filled = false;
     double strokeWidth = 0;  // 0 without a stroke
     bool glaze = false;      // it only tints what lies under it
-    double lightness = 0;
+    bool black = false;
 };
 
 // The first stop of the gradient to which `paint` refers, if it does.
@@ -55,7 +55,7 @@ Paintwork paintworkOf(pugi::xml_node shape) {
     return {.filled = fill != "none",
             .strokeWidth = stroke == "none" ? 0 : std::stod(inherited(shape, "stroke-width", "1")),
             .glaze = std::stod(inherited(shape, "opacity", "1")) < 0.7 || stop.parent().find_child(fades),
-            .lightness = lightnessOf(fromHex(stop.attribute("stop-color").as_string(paint.c_str())).value_or(~0u))};
+            .black = isBlack(fromHex(stop.attribute("stop-color").as_string(paint.c_str())).value_or(~0u))};
 }
 
 void paintShape(pugi::xml_node shape, const std::string& fill, const std::string& stroke, double strokeWidth) {
@@ -89,8 +89,8 @@ pugi::xml_node underlay(pugi::xml_node svg) {
 
 void outlineShape(pugi::xml_node shape, const std::string& ink, double line) {
     const Paintwork work = paintworkOf(shape);
-    const bool dark = work.lightness < 0.2;  // as eyes are, which a colouring book prints
-    if (work.filled) return paintShape(shape, dark ? ink : "#fff", ink, line);
+    // What is black, as eyes are, is printed even in a colouring book.
+    if (work.filled) return paintShape(shape, work.black ? ink : "#fff", ink, line);
     if (work.strokeWidth < 4 * line) return paintShape(shape, "none", ink, line);
     paintShape(shape.parent().insert_copy_before(shape, shape), "none", ink, work.strokeWidth + line);
     paintShape(shape, "none", "#fff", work.strokeWidth - line);
@@ -107,6 +107,16 @@ void removeShading(pugi::xml_node parent) {
     }
 }
 
+// Or a black animal would have no eyes.
+void rimBlackShapes(pugi::xml_node svg) {
+    for (const pugi::xml_node shape : shapesIn(svg)) {
+        const Paintwork work = paintworkOf(shape);
+        if (!work.black || work.glaze || work.strokeWidth > 0) continue;
+        setAttribute(shape, "stroke", "#D8D8D8");
+        setAttribute(shape, "stroke-width", "1.3");
+    }
+}
+
 void widenViewBox(pugi::xml_node svg, double margin) {
     const Box box = viewBoxOf(svg).inset(-std::ceil(margin));
     setAttribute(svg, "viewBox",
@@ -116,6 +126,7 @@ void widenViewBox(pugi::xml_node svg, double margin) {
 }  // namespace
 
 void repaint(pugi::xml_node svg, const std::vector<Colour>& tones, Colour paint) {
+    if (isBlack(paint)) rimBlackShapes(svg);
     for (const pugi::xml_node element : elementsIn(svg)) {
         for (const char* name : colourAttributes) {
             const std::optional<Colour> tone = fromHex(element.attribute(name).value());

@@ -57,10 +57,14 @@ double lightnessOf(Colour colour) {
     return 0.3 * red + 0.59 * green + 0.11 * blue;
 }
 
+bool isBlack(Colour colour) {
+    return lightnessOf(colour) < 0.2;
+}
+
 Colour matchingTone(Colour tone, Colour main, Colour paint) {
     const double own = lightnessOf(tone), usual = lightnessOf(main);
     if (own == usual) return paint;
-    const bool black = lightnessOf(paint) < 0.18;
+    const bool black = isBlack(paint);
     if (own > usual) return lightened(paint, (own - usual) / (1 - usual) * (black ? 0.6 : 1));
     // Nothing darker than black can be seen, so there a shade becomes a sheen.
     const double shade = 1 - own / usual;
