@@ -30,16 +30,11 @@ Artwork Artworks::describe(const Text& text) {
 }
 
 Surface Artworks::render(const Artwork& artwork, const Matrix& matrix, int width, int height) {
+    if (artwork.picture) return documentOf(artwork).render(matrix, width, height);
     Surface surface = clearSurface(width, height);
     const Context context{cairo_create(surface.get())};
-    if (artwork.text) {
-        for (const Shape& run : letteringOf(artwork).runs)
-            paintShape(context.get(), run, matrix * Matrix::scaling(artwork.text->size));
-    } else if (isPaintable(matrix)) {
-        transform(context.get(), matrix);
-        documentOf(artwork).draw(context.get());
-    }
-    cairo_surface_flush(surface.get());
+    for (const Shape& run : letteringOf(artwork).runs)
+        paintShape(context.get(), run, matrix * Matrix::scaling(artwork.text->size));
     return surface;
 }
 

@@ -37,7 +37,7 @@ private:
 Surface clearSurface(int width, int height);
 // A surface on 0x00RRGGBB pixels that stay the caller's. The stride is in pixels.
 Surface surfaceOn(const std::uint32_t* pixels, int width, int height, int stride);
-// One row of a flushed surface.
+
 const std::uint32_t* rowOf(cairo_surface_t* surface, int y);
 
 // By how much a matrix stretches the x and the y axis.

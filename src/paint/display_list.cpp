@@ -82,7 +82,7 @@ void DisplayList::placeArtwork(Item& item, const auto& content, const Item* befo
     // A large picture on the move would push every other bitmap out of the cache.
     const bool passing = known && before->sprite.exact && before->matrix != before->firstMatrix;
     if (passing && item.sprite.exact && item.sprite.toBitmap != before->sprite.toBitmap)
-        sprites.drop(before->artwork, before->sprite);
+        sprites.drop(Sprites::keyOf(before->artwork, before->sprite));
 }
 
 void DisplayList::placeStrokes(Item& item, const Item* before) {

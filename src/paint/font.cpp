@@ -82,6 +82,15 @@ void addRun(GlyphLine& line, cairo_t* cairo, const PangoGlyphItem& run) {
 
 }  // namespace
 
+// Fontconfig keeps offsets in place of pointers, so LeakSanitizer takes all that it holds for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 void useFont(const std::filesystem::path& file) {
     const std::scoped_lock lock{fontMutex};
     if (fontLayout) return;

@@ -17,15 +17,12 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
 }  // namespace
 
 std::vector<std::uint32_t> renderIcon(std::string_view svg, int side) {
-    SvgDocument document{svg};
+    const SvgDocument document{svg};
     const std::optional<Box> bounds = document.drawnBounds();
     if (!bounds) return {};
-    const Surface surface = clearSurface(side, side);
-    const Context context{cairo_create(surface.get())};
-    transform(context.get(), Matrix::translation(Point{side / 2.0, side / 2.0} - bounds->centre()) *
-                                 Matrix::scaling(side / std::max(bounds->width, bounds->height), bounds->centre()));
-    document.draw(context.get());
-    cairo_surface_flush(surface.get());
+    const Matrix fitted = Matrix::translation(Point{side / 2.0, side / 2.0} - bounds->centre()) *
+                          Matrix::scaling(side / std::max(bounds->width, bounds->height), bounds->centre());
+    const Surface surface = document.render(fitted, side, side);
 
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < side; ++y)

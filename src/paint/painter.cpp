@@ -54,3 +54,9 @@ void Painter::forget() {
     state->target = {};
     state->list.clear();
 }
+
+void Painter::tidy() {
+    std::set<Sprites::Key> shown;
+    for (const Item& item : state->list.items()) shown.insert(Sprites::keyOf(item.artwork, item.sprite));
+    state->sprites.keepOnly(shown);
+}

@@ -25,7 +25,10 @@ public:
     // The stage is white where no mark lies, and the canvas black outside it.
     std::vector<PixelBox> paint(const Marks& marks, const Canvas& canvas, const Matrix& view,
                                 const Box& shown = stageArea);
+    // Also lets go of the last marks, and so of any movie among them.
     void forget();
+    // Frees the bitmaps of all that is no longer on the canvas.
+    void tidy();
 
 private:
     struct State;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <set>
 
 // The values that were used most recently, up to a total weight.
 template <class Key, class Value>
@@ -33,6 +34,11 @@ public:
         total -= found->second->weight;
         entries.erase(found->second);
         places.erase(found);
+    }
+
+    void keepOnly(const std::set<Key>& wanted) {
+        for (auto entry = entries.begin(); entry != entries.end();)
+            if (const Key& key = (entry++)->key; !wanted.contains(key)) drop(key);
     }
 
 private:

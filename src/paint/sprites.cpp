@@ -97,10 +97,6 @@ const Sprites::Bitmap& Sprites::bitmapOf(const Artwork& artwork, const Sprite& s
     });
 }
 
-void Sprites::drop(const Artwork& artwork, const Sprite& sprite) {
-    bitmaps.drop(keyOf(artwork, sprite));
-}
-
 Sprites::Key Sprites::keyOf(const Artwork& artwork, const Sprite& sprite) {
     const Matrix& to = sprite.toBitmap;
     return {artwork.fingerprint, sprite.width, sprite.height, {to.xx, to.yx, to.xy, to.yy, to.dx, to.dy}};

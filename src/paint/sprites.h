@@ -23,6 +23,15 @@ struct Sprite {
 // The bitmaps of recent sprites, within a bound on their memory.
 class Sprites {
 public:
+    struct Key {
+        std::uint64_t fingerprint = 0;
+        int width = 0, height = 0;
+        std::array<double, 6> matrix{};
+
+        auto operator<=>(const Key&) const = default;
+    };
+    static Key keyOf(const Artwork& artwork, const Sprite& sprite);
+
     explicit Sprites(Artworks& artworks) : artworks{artworks} {}
 
     // The bound grows with very large canvases, so that a backdrop never fills it.
@@ -31,23 +40,16 @@ public:
     void paint(cairo_t* cairo, const Artwork& artwork, const Sprite& sprite, double alpha);
     // Whether nothing shows through it anywhere.
     bool isOpaque(const Artwork& artwork, const Sprite& sprite);
-    // Frees a bitmap that will not be needed again.
-    void drop(const Artwork& artwork, const Sprite& sprite);
+
+    void drop(const Key& key) { bitmaps.drop(key); }
+    void keepOnly(const std::set<Key>& keys) { bitmaps.keepOnly(keys); }
 
 private:
     struct Bitmap {
         Surface surface;
         bool opaque = false;
     };
-    struct Key {
-        std::uint64_t fingerprint = 0;
-        int width = 0, height = 0;
-        std::array<double, 6> matrix{};
 
-        auto operator<=>(const Key&) const = default;
-    };
-
-    static Key keyOf(const Artwork& artwork, const Sprite& sprite);
     const Bitmap& bitmapOf(const Artwork& artwork, const Sprite& sprite);
 
     Artworks& artworks;

@@ -27,7 +27,6 @@ bool isModest(const Box& box) {
 }
 
 PixelBox inkedPixels(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     PixelBox inked;
     for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
@@ -49,13 +48,31 @@ SvgDocument::SvgDocument(std::string_view source) {
     if (!isModest(viewBox)) handle.reset();
 }
 
-void SvgDocument::draw(cairo_t* cairo) {
-    if (!handle || cairo_status(cairo) != CAIRO_STATUS_SUCCESS) return;
-    const RsvgRectangle viewport = rectangleOf(viewBox);
-    rsvg_handle_render_document(handle.get(), cairo, &viewport, nullptr);
+Surface SvgDocument::render(const Matrix& matrix, int width, int height) const {
+    Surface surface = clearSurface(width, height);
+    unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+    if (!handle || !pixels || !isPaintable(matrix)) return surface;
+
+    // For every half-transparent element librsvg takes a bitmap as large as its target, so large ones go band by band.
+    constexpr int pixelsPerBand = 400'000;
+    const int stride = cairo_image_surface_get_stride(surface.get()), rows = pixelsPerBand / width;
+    for (int top = 0; top < height; top += rows) {
+        const Surface band{cairo_image_surface_create_for_data(
+            pixels + std::ptrdiff_t{top} * stride, CAIRO_FORMAT_ARGB32, width, std::min(rows, height - top), stride)};
+        drawOn(band.get(), Matrix::translation({0, -double(top)}) * matrix);
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
 }
 
-std::optional<Box> SvgDocument::drawnBounds() {
+void SvgDocument::drawOn(cairo_surface_t* surface, const Matrix& matrix) const {
+    const Context context{cairo_create(surface)};
+    transform(context.get(), matrix);
+    const RsvgRectangle viewport = rectangleOf(viewBox);
+    rsvg_handle_render_document(handle.get(), context.get(), &viewport, nullptr);
+}
+
+std::optional<Box> SvgDocument::drawnBounds() const {
     const RsvgRectangle viewport = rectangleOf(viewBox);
     RsvgRectangle ink{}, logical{};
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical, nullptr))
@@ -68,11 +85,7 @@ std::optional<Box> SvgDocument::drawnBounds() {
     const double scale = std::exp2(std::floor(std::log2(pixelsAcross / std::max(rough.width, rough.height))));
     const PixelBox frame = PixelBox::touchedBy(Matrix::scaling(scale)(rough).inset(-2));
     const Matrix toPixels = Matrix::translation({-frame.box().x, -frame.box().y}) * Matrix::scaling(scale);
-    const Surface surface = clearSurface(frame.width, frame.height);
-    const Context context{cairo_create(surface.get())};
-    transform(context.get(), toPixels);
-    draw(context.get());
-    const PixelBox inked = inkedPixels(surface.get());
+    const PixelBox inked = inkedPixels(render(toPixels, frame.width, frame.height).get());
     if (inked.empty()) return {};
     return Matrix::scaling(1 / scale)(inked.box().moved(frame.x, frame.y));
 }

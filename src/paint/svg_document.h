@@ -12,12 +12,14 @@ class SvgDocument {
 public:
     explicit SvgDocument(std::string_view source);
 
-    // It may leave the context in an error state, so give it one of its own.
-    void draw(cairo_t* cairo);
+    // `matrix` maps the document to the bitmap's pixels.
+    Surface render(const Matrix& matrix, int width, int height) const;
     // Tight round what it draws; empty where that is nothing.
-    std::optional<Box> drawnBounds();
+    std::optional<Box> drawnBounds() const;
 
 private:
+    void drawOn(cairo_surface_t* surface, const Matrix& matrix) const;
+
     OwnedObject<RsvgHandle> handle;
     Box viewBox;
 };
