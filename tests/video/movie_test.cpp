@@ -119,6 +119,14 @@ TEST_F(MovieTest, AFilmOfAnotherShapeIsNotStretched) {
     EXPECT_LE(distance(pixelOf(pixels, 10, 65), 0xCDEBFA), 1);
 }
 
+TEST_F(MovieTest, AFilmFromAPhoneHeldUprightIsTurned) {
+    const auto movie = movies.open("stripes-turned.mp4");
+    const Pixels pixels = movie->picture(320, 180);
+    EXPECT_LE(distance(pixelOf(pixels, 160, 0), 0xEE5F1E), 1);
+    EXPECT_LE(distance(pixelOf(pixels, 160, 179), 0xCDEBFA), 1);
+    EXPECT_EQ(pixelOf(pixels, 130, 90), 0x2D3157);
+}
+
 TEST_F(MovieTest, ABadFileIsRefusedInSilence) {
     const std::string good = folder.read("film.mp4"), indexLast = folder.read("camera.mp4");
     const std::string absolute = folder.path / "film.mp4";

@@ -48,7 +48,8 @@ public:
           hasSound(container->stream(AVMEDIA_TYPE_AUDIO) != nullptr),
           seconds(std::max(lengthOf(&pictures), lengthOf(container->stream(AVMEDIA_TYPE_AUDIO)))),
           timings(timingsOf(pictures)),
-          decoder(std::move(container), pictures) {}
+          decoder(std::move(container), pictures),
+          scaler(pictures) {}
 
     bool playable() const {
         const AVCodecParameters& format = *decoder.stream().codecpar;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 #include "look/palette.h"
 #include "video/ffmpeg/yuv.h"
@@ -12,7 +14,30 @@ constexpr int longestSide = 8192;
 
 struct Size {
     int width = 0, height = 0;
+
+    Size turned(int quarterTurns) const { return quarterTurns % 2 ? Size{height, width} : *this; }
 };
+
+int quarterTurnsOf(const AVStream& stream) {
+    const std::uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    const double degrees = matrix ? -av_display_rotation_get(reinterpret_cast<const std::int32_t*>(matrix)) : 0;
+    return std::isfinite(degrees) ? static_cast<int>(std::lround(degrees / 90) + 4) % 4 : 0;
+}
+
+// Where the pixels of a frame go in the picture: the first one, and the steps to the next in its row and its column.
+struct Route {
+    int start = 0, along = 0, down = 0;
+};
+
+Route routeInto(Size room, Size shown, int quarterTurns) {
+    const int corner = (room.height - shown.height) / 2 * room.width + (room.width - shown.width) / 2;
+    const int right = shown.width - 1, bottom = (shown.height - 1) * room.width;
+    const Route routes[] = {{corner, 1, room.width},
+                            {corner + right, room.width, -1},
+                            {corner + right + bottom, -1, -room.width},
+                            {corner + bottom, -room.width, 1}};
+    return routes[quarterTurns];
+}
 
 // A shape that is nearly right is stretched: rounding to whole pixels must not give a picture bars.
 Size fitted(const AVFrame& frame, Size room) {
@@ -40,24 +65,32 @@ YuvMatrix matrixOf(const AVFrame& frame) {
     return {0.299, 0.114, full};
 }
 
+void paintPlanes(const AVFrame& planes, const YuvMatrix& matrix, const Route& route, std::span<std::uint32_t> pixels) {
+    const bool upright = route.along == 1;
+    std::vector<std::uint32_t> toTurn(upright ? 0 : planes.width);
+    for (int y = 0; y < planes.height; ++y) {
+        const auto row = [&](int plane) { return planes.data[plane] + y * planes.linesize[plane]; };
+        const int first = route.start + y * route.down;
+        convertRow(matrix, row(0), row(1), row(2), upright ? &pixels[first] : toTurn.data(), planes.width);
+        for (int x = 0; x < std::ssize(toTurn); ++x) pixels[first + x * route.along] = toTurn[x];
+    }
+}
+
 }  // namespace
+
+Scaler::Scaler(const AVStream& stream) : quarterTurns(quarterTurnsOf(stream)) {}
 
 // swscale's own ways to RGB are either some levels off, which shows as a box round a video on the same backdrop, or
 // several times too slow. So it only resizes the planes.
 Pixels Scaler::convert(const AVFrame& frame, int width, int height) {
     if (std::min({width, height, frame.width, frame.height}) < 1 || std::max(width, height) > longestSide) return {};
-    const Size size = fitted(frame, {width, height});
+    const Size room{width, height}, size = fitted(frame, room.turned(quarterTurns));
     const Owned<AVFrame> planes = resize(frame, size.width, size.height);
     if (!planes) return {};
 
     pixels.resize(static_cast<std::size_t>(width) * height);
-    if (size.width < width || size.height < height) std::ranges::fill(pixels, palette::ink >> 8);
-    std::uint32_t* corner = &pixels[(height - size.height) / 2 * width + (width - size.width) / 2];
-    const YuvMatrix matrix = matrixOf(frame);
-    for (int y = 0; y < size.height; ++y) {
-        const auto row = [&](int plane) { return planes->data[plane] + y * planes->linesize[plane]; };
-        convertRow(matrix, row(0), row(1), row(2), corner + y * width, size.width);
-    }
+    if (size.width * size.height < width * height) std::ranges::fill(pixels, palette::ink >> 8);
+    paintPlanes(*planes, matrixOf(frame), routeInto(room, size.turned(quarterTurns), quarterTurns), pixels);
     return {.data = pixels.data(), .width = width, .height = height, .stride = width};
 }
 

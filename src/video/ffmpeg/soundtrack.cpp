@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr double leadIn = 0.1;  // seconds: a frame of sound is only right if the one before it has been decoded
-constexpr int mostFramesForOneRead = 64;
+constexpr int mostFramesForOneRead = 256;  // some seconds' worth: a device asks for far less
 constexpr int lowestRate = 8000, highestRate = 192000;
 
 // Says which loudspeakers a bare count of channels stands for.
@@ -28,9 +29,7 @@ void Soundtrack::read(std::int64_t first, std::span<Sample> out) {
 
     const std::int64_t end = first + std::ssize(out);
     if (std::exchange(expected, end) != first) seek(first);
-    const auto enough = [&] { return decodedFrom && *decodedFrom + std::ssize(decoded) >= end; };
-    for (int frames = 0; frames < mostFramesForOneRead + std::ssize(out) / 512 && !enough() && decodeMore(); ++frames) {
-    }
+    decodeUpTo(end);
     if (!decodedFrom) return;
 
     dropBefore(first);
@@ -49,6 +48,11 @@ void Soundtrack::seek(std::int64_t sample) {
     resampler.reset();
     decoded.clear();
     decodedFrom.reset();
+}
+
+void Soundtrack::decodeUpTo(std::int64_t sample) {
+    for (int frames = 0; frames < mostFramesForOneRead; ++frames)
+        if ((decodedFrom && *decodedFrom + std::ssize(decoded) >= sample) || !decodeMore()) return;
 }
 
 bool Soundtrack::decodeMore() {

@@ -18,6 +18,7 @@ public:
 private:
     void open();
     void seek(std::int64_t sample);
+    void decodeUpTo(std::int64_t sample);
     bool decodeMore();
     bool prepareResampler(AVFrame& frame);
     void dropBefore(std::int64_t sample);
