@@ -21,7 +21,10 @@ class AudioDriver {
 public:
     AudioDriver() = default;
     AudioDriver(const AudioDriver&) = delete;
-    ~AudioDriver() { disconnect(); }
+    ~AudioDriver() {
+        disconnect();
+        SDL_TLSCleanup();  // SDL keeps its last error for each thread, and frees that only for threads of its own
+    }
 
     bool connect() { return connected = connected || SDL_AudioInit(nullptr) == 0; }
     void disconnect() {
