@@ -1,5 +1,6 @@
 #include "film/film.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -42,13 +43,12 @@ std::string shoot(const Film& film) {
     const Canvas canvas{.pixels = pixels.data(), .width = film.width, .height = film.height, .stride = film.width};
     Painter painter;
 
-    for (int number = 0, lastWritten = 0; number < pictures; ++number) {
+    for (int number = 0; number < pictures; ++number) {
         const double frame = 1 + static_cast<double>(number) * framesPerSecond / Mp4Writer::picturesPerSecond;
         const auto changed = painter.paint(marksOf(film.scene, frame), canvas, viewOf(film), film.shown);
-        if (changed.empty() && number - lastWritten < longestHold && number != pictures - 1) continue;
+        if (changed.empty() && number % longestHold != 0 && number != pictures - 1) continue;
         picture.update(canvas, changed);
         writer.add(picture, number);
-        lastWritten = number;
     }
     return writer.finish();
 }

@@ -15,14 +15,14 @@ extern "C" {
 
 namespace {
 
+// A fixed quantiser leaves still areas untouched between key pictures. Those, and the colour planes, get a finer one,
+// so that flat colours match the stage's. One reference picture and no B pictures keep decoding and seeking cheap.
 constexpr const char* pictureOptions =
-    "preset=superfast tune=zerolatency forced-idr=1 "
-    "x264-params=qp=24:ipratio=2:keyint=infinite:scenecut=0:bframes=0:weightp=0:ref=1:partitions=none:me=dia:subme=1:"
-    "psy=0";
+    "preset=veryfast forced-idr=1 x264-params=qp=29:ipratio=1.8:chroma-qp-offset=-4:psy=0:subme=4:trellis=1:"
+    "keyint=infinite:scenecut=0:rc-lookahead=0:mbtree=0:ref=1:bframes=0:weightp=0:cpu-independent=1";
 constexpr const char* soundOptions = "aac_coder=fast aac_pns=0 aac_tns=0";
 constexpr int soundBitRate = 48'000;
-// With pictures half a second apart at most, key pictures then come within two seconds.
-constexpr int keyPictureAfter = Mp4Writer::picturesPerSecond * 3 / 2;
+constexpr int keyPictureAfter = 2 * Mp4Writer::picturesPerSecond;
 
 // A file that lives in memory and has a name, which the muxer needs in order to move the index to the front.
 class MemoryFile {

@@ -1,5 +1,6 @@
 #include "film/soundtrack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/limiter.h"
