@@ -69,7 +69,7 @@ std::vector<Entry> Entry::items() const {
     return {*this};
 }
 
-const std::string& Entry::text() const {
+std::string Entry::text() const {
     if (!*this) fail(quoted(keyInMap) + " is missing here; add it");
     if (!isWord()) fail("write a word or a text here, not a list or a map");
     return word;
@@ -114,10 +114,43 @@ void Entry::allowOnly(const std::vector<std::string_view>& keys, const std::vect
         if (!std::ranges::count(known, value.keyInMap)) value.fail(unknown("key", value.keyInMap, known));
 }
 
+Entry Entry::with(const std::string& key, Entry value) const {
+    Entry map = without(key);
+    std::vector<Entry> all = map.values();
+    value.keyInMap = key;
+    all.push_back(std::move(value));
+    map.children = std::make_shared<std::vector<Entry>>(std::move(all));
+    return map;
+}
+
+Entry Entry::without(std::string_view key) const {
+    std::vector<Entry> rest = values();
+    std::erase_if(rest, [key](const Entry& value) { return value.keyInMap == key; });
+    Entry map = *this;
+    map.children = std::make_shared<std::vector<Entry>>(std::move(rest));
+    return map;
+}
+
+Entry Entry::wordHere(std::string text) const {
+    Entry entry = mapHere();
+    entry.kind = Kind::Word;
+    entry.word = std::move(text);
+    return entry;
+}
+
+Entry Entry::mapHere() const {
+    Entry entry;
+    entry.kind = Kind::Map;
+    entry.where = where;
+    return entry;
+}
+
 Entry Entry::filledIn(const std::map<std::string, Entry>& given) const {
     Entry filled = *this;
     std::vector<Entry> filledChildren;
-    for (const Entry& child : values()) filledChildren.push_back(child.filledIn(given));
+    for (const Entry& child : values())
+        if (Entry value = child.filledIn(given); !value.isWord() || !value.word.empty())
+            filledChildren.push_back(std::move(value));
     filled.children = std::make_shared<std::vector<Entry>>(std::move(filledChildren));
 
     filled.word.clear();

@@ -44,7 +44,7 @@ public:
     // The key under which it stands in its map.
     const std::string& key() const { return keyInMap; }
 
-    const std::string& text() const;
+    std::string text() const;
     double number() const;
     Point point() const;  // [x, y]
     Box box() const;      // [x, y, width, height]
@@ -54,7 +54,14 @@ public:
 
     // Fails unless this is a map with no keys but those named.
     void allowOnly(const std::vector<std::string_view>& keys, const std::vector<std::string_view>& more = {}) const;
+    // This map, with `value` under `key` in place of what stood there.
+    Entry with(const std::string& key, Entry value) const;
+    Entry without(std::string_view key) const;
+    // A word, or an empty map, that stands on this entry's line.
+    Entry wordHere(std::string text) const;
+    Entry mapHere() const;
     // A copy with each "$name" replaced: a word that is nothing else by the whole value, others by its text.
+    // A key whose value is filled in with nothing is left out.
     Entry filledIn(const std::map<std::string, Entry>& values) const;
 
     [[noreturn]] void fail(const std::string& message) const;
@@ -76,8 +83,10 @@ private:
 
     std::vector<double> numbers(std::size_t count, const std::string& form) const;
 
+    static inline const auto noChildren = std::make_shared<const std::vector<Entry>>();
+
     Kind kind = Kind::Absent;
     std::string where;  // "file:line"
     std::string keyInMap, word;
-    std::shared_ptr<const std::vector<Entry>> children = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<const std::vector<Entry>> children = noChildren;
 };

@@ -1,0 +1,200 @@
+#include "layout/cards.h"
+
+#include <cmath>
+
+#include "base/words.h"
+#include "layout/card.h"
+#include "layout/clips.h"
+#include "scene/acts.h"
+#include "scene/drawing.h"
+#include "scene/grid.h"
+#include "scene/thing_kinds.h"
+
+namespace {
+
+using Target = Outline::Target;
+constexpr double smallestTarget = 64;
+
+// The targets that show each card. One that others play is a clip, and no card; a button that nothing wires is there
+// only where a card names it.
+std::vector<std::vector<Target>> targetsByCard(const Board& board, const std::vector<Entry>& cards) {
+    std::vector<std::vector<Target>> all;
+    for (const Target& target : board.outline.targets) {
+        if (target.role != Target::Role::Card || target.first == 0 || isPlayed(board.outline, target.name)) continue;
+        all.resize(std::max<std::size_t>(all.size(), target.card + 1));
+        all[target.card].push_back(target);
+    }
+    for (const Entry& card : cards) {
+        if (!card["name"]) continue;
+        checkName(board, card["name"]);
+        all.push_back({{.name = card["name"].text(), .first = board.body.first}});
+    }
+    if (all.size() != cards.size()) {
+        std::vector<std::string> names;
+        for (const auto& targets : all) names.push_back(targets.front().name);
+        board.entry["cards"].fail("give " + std::to_string(all.size()) + " cards here, for: " + joined(names));
+    }
+    return all;
+}
+
+Box boxOf(const Entry& card, const Box& cell) {
+    const Entry spot = card["spot"];
+    const Box box = card["box"] ? card["box"].box() : spot && spot.text() != "true" ? pathOf(spot).bounds() : cell;
+    if (std::min(box.width, box.height) < smallestTarget) card.fail("this target is under 64x64; make it larger");
+    if (stageArea.united(box) != stageArea) card.fail("this target lies off the stage; move it");
+    return box;
+}
+
+// Cards fade in and rise, one after another.
+Motion arrivalOf(int index, std::size_t count) {
+    const double from = 1 + index * std::min(framesIn(0.06), framesIn(0.35) / count), to = from + framesIn(0.25);
+    Motion arrival{.pose = {.y = 16, .alpha = 0}};
+    arrival.animate(Channel::Y, from, to, 0, Ease::Out);
+    arrival.animate(Channel::Alpha, from, to, 1, Ease::Out);
+    return arrival;
+}
+
+// The cards coming in as the board's "arrive" says, on the frames before they are live.
+void addIntro(Board& board, const std::vector<Card>& cards, int wiringFrame) {
+    const Entry arrive = board.entry["arrive"];
+    const int first = std::max(board.body.first, wiringFrame - 3 * framesPerSecond);
+    if (first >= wiringFrame) arrive.fail("these cards are live at once; leave out \"arrive\"");
+    Scene scene{board.studio()};
+    for (std::size_t index = 0; index < cards.size(); ++index)
+        scene.add(asThing(cards[index].inert(), std::to_string(index + 1)));
+
+    const double seconds = double(wiringFrame - first) / framesPerSecond;
+    std::vector<std::string> words = split(arrive.text(), ' ');
+    words.insert(words.begin() + !words.empty(), "*");
+    const std::string timing =
+        " for " + std::to_string(seconds / 2) + " every " + std::to_string(seconds / 2 / cards.size());
+    arrive.blame([&] { perform(scene, joined(words, " ") + timing, first); });
+    board.add(grouped(scene.cut(1, wiringFrame)), {first, wiringFrame - 1});
+}
+
+void addSlot(Board& board, const Card& card, const std::string& name) {
+    const Entry slot = card.entry.require("slot");
+    const Point middle = slot.isList() ? slot.point() : slot.require("at").point();
+    const Box box = Box::around({}, card.face.box.width, card.face.box.height);
+    Symbol symbol{.children = {filled(Path::rectangle(box), 0)}};
+    if (slot["show"]) {
+        slot.allowOnly({"at", "show"});
+        symbol.children.push_back(grouped({makeThing(board.studio(), slot["show"], {.room = box})}));
+    } else {
+        symbol.children.push_back(plate(box, card.face.radius, board.theme().tint));
+        symbol.children.push_back(
+            stroked(Path::rectangle(box.inset(2), card.face.radius - 2), board.theme().deep, 4, {9, 11}));
+    }
+    Placement placed = moved(place(std::move(symbol)), middle);
+    placed.name = name;
+    board.add(std::move(placed));
+}
+
+// The children that the card's "plays" describes, in the order in which its click plays them.
+void addPlayed(Board& board, const Entry& card, const std::vector<Target>& targets) {
+    const auto player = std::ranges::find_if(targets, [](const Target& one) { return !one.plays.empty(); });
+    const std::vector<Entry> clips = card["plays"].items();
+    if (clips.size() > (player == targets.end() ? 0 : player->plays.size()))
+        card["plays"].fail("the click plays fewer clips than this; leave the rest out");
+    for (std::size_t index = 0; index < clips.size(); ++index) {
+        if (board.holds(player->plays[index]))
+            clips[index].fail(quoted(player->plays[index]) + " is given already; leave it out here");
+        addClip(board, clips[index], player->plays[index]);
+    }
+}
+
+// What the card shows, as the answer clip that its click plays.
+Placement asAnswerClip(Card& card, const std::string& name) {
+    const int last = std::max(2, static_cast<int>(std::ceil(card.reveal(2, framesIn(3)) - 0.001)));
+    Placement clip = place(Symbol{.frames = last, .stops = {1, last}, .children = card.content(1, last)});
+    clip.name = name;
+    return clip;
+}
+
+// What the card shows, on the frames of the clip that its click plays again.
+Placement asOwnAnimation(const Board& board, Card& card, int from) {
+    const int last = board.outline.frames;
+    if (from == last) {
+        // The clip goes straight to its stop frame, so the change is a clip of its own there.
+        const int frames = static_cast<int>(std::ceil(card.reveal(2, framesIn(3))));
+        const Symbol change{.frames = frames, .stops = {frames}, .children = card.content(2, frames + 1)};
+        return grouped({during(grouped(card.content(1, 1)), 1, from - 1), during(place(change), from)});
+    }
+    if (const double end = card.reveal(from, last - from); end > last + 0.001)
+        card.entry.fail("this script is " + printed((end - last) / framesPerSecond + 0.05) +
+                        " s too long for its clip");
+    return grouped(card.content(1, last));
+}
+
+void addCard(Board& board, Card& card, const std::vector<Target>& targets, const Motion& arrival) {
+    const Target& lead = targets.front();
+    std::optional<Placement> rider;
+    if (lead.replaysFrom)
+        rider = asOwnAnimation(board, card, lead.replaysFrom);
+    else if (card.reveals() && !lead.plays.empty() && !card.entry["plays"] && !board.holds(lead.plays.front()))
+        rider = asAnswerClip(card, lead.plays.front());
+    else if (card.reveals())
+        card.entry.fail(
+            "this card's click plays no answer of its own; leave out \"answer\", \"becomes\" and \"script\"");
+
+    // A card that goes when it is clicked is a cover: what it plays lies under it.
+    if (lead.hidesItself) addPlayed(board, card.entry, targets);
+    if (lead.hidesItself && !card.entry["plays"])
+        board.add(card.answeredRight(lead.name), {lead.first, board.body.last});
+    for (const Target& target : targets) {
+        Placement placed = card.target(target, rider ? std::vector<Placement>{} : card.content(1, 1));
+        if (target.first == lead.first) placed.arrival = arrival;
+        board.add(std::move(placed),
+                  {std::max(target.first, board.body.first), target.last ? target.last : board.body.last});
+    }
+    if (!rider) return;
+    rider->arrival = arrival;
+    board.add(card.riding(std::move(*rider), lead.name), {std::max(lead.first, board.body.first), board.body.last});
+}
+
+}  // namespace
+
+std::vector<Box> cardCells(const Entry& entry, std::size_t count) {
+    const Box area = entry["area"] ? entry["area"].box() : Box{144, 28, 992, 540};
+    const int usual = count <= 3 ? count : count == 4 ? 2 : count <= 6 ? 3 : count <= 12 ? 4 : 7;
+    Grid grid{.count = static_cast<int>(count),
+              .columns = std::max(1, static_cast<int>(entry["columns"].number(usual)))};
+    grid.gap = area.width / grid.columns < 190 ? 12 : area.width / grid.columns < 300 ? 24 : 28;
+    Point cell = grid.largestCell(area);
+    if (!entry["area"])
+        cell = {std::min(cell.x, grid.columns == 3 ? 312.0 : 482.0), std::min({cell.y, cell.x * 1.3, 336.0})};
+    return grid.cells(area, {std::floor(cell.x), std::floor(cell.y)});
+}
+
+void addCards(Board& board) {
+    std::vector<Entry> entries;
+    for (const Entry& item : board.entry["cards"].items()) entries.push_back(board.studio().kit.expand(item));
+    const auto targets = targetsByCard(board, entries);
+    if (entries.empty()) return;
+    const auto inGrid = std::ranges::count_if(entries, [](const Entry& card) { return !card["box"]; });
+    const std::vector<Box> cells =
+        board.sharedCells.empty() ? cardCells(board.entry, std::max<std::size_t>(1, inGrid)) : board.sharedCells;
+
+    std::vector<Card> cards;
+    std::size_t cell = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        entry.allowOnly({"show", "word", "answer", "becomes", "scene", "script", "delay", "plays", "box", "spot",
+                         "slot", "well", "panel", "beside", "round", "mark", "markAt", "hover", "name"});
+        const Box box = boxOf(entry, entry["box"] ? Box{} : cells[cell++]);
+        entry.blame([&] { cards.emplace_back(board.studio(), entry, box, !targets[index].front().sound.empty()); });
+        if (const std::string& place = targets[index].front().dropsOn; !place.empty())
+            addSlot(board, cards.back(), place);
+    }
+
+    const bool arrive = board.shop.page.cardsArrive && !board.entry["arrive"];
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        const bool first = targets[index].front().first == targets[0].front().first && !entries[index]["spot"];
+        const Motion arrival = arrivalOf(board.shop.page.cardsBefore + index, std::max<std::size_t>(cards.size(), 6));
+        entries[index].blame(
+            [&] { addCard(board, cards[index], targets[index], arrive && first ? arrival : Motion{}); });
+    }
+    for (std::size_t index = 0; index < cards.size(); ++index)
+        if (!targets[index].front().hidesItself) addPlayed(board, entries[index], targets[index]);
+    if (board.entry["arrive"]) addIntro(board, cards, targets[0].front().first);
+}
