@@ -1,5 +1,7 @@
 #include "photographer.h"
 
+#include <algorithm>
+
 #include "player/slide_table.h"
 #include "stills.h"
 
@@ -50,6 +52,7 @@ void Photographer::pageEntered(int page) {
 
 void Photographer::acted(Action::Kind kind, const std::string& name) {
     lastAction = describe(kind, name);
+    pages.back().repeating |= kind == Action::Kind::Again;
     if (hasFeedback(kind) && pages.back().kindsShown.insert(kind).second)
         keyShotTick = kind == Action::Kind::Start ? arrivalTicks : feedbackTicks;
 }
@@ -58,21 +61,25 @@ void Photographer::waited(int ticks) {
     noteVideos();
     if (ticks == keyShotTick) {
         shoot(Shot::Moment::Key, lastAction.empty() ? "as it arrives" : "just after " + lastAction);
-    } else if (ticks % passingTicks == 0 && !looksAlike(camera.sketch(), pages.back().shots.back().sketch)) {
+    } else if (ticks % passingTicks == 0 && showsSomethingNew()) {
         const std::string since = lastAction.empty() ? "arriving" : lastAction;
         shoot(Shot::Moment::Passing, std::to_string(ticks / framesPerSecond) + " s after " + since);
     }
 }
 
 void Photographer::cameToRest() {
-    const bool isFirst = pages.back().shots.empty();
-    shoot(isFirst ? Shot::Moment::Key : Shot::Moment::Rest,
+    shoot(keyShotTick ? Shot::Moment::Key : Shot::Moment::Rest,
           lastAction.empty() ? "at rest" : "at rest after " + lastAction);
 }
 
 void Photographer::shoot(Shot::Moment moment, const std::string& label) {
-    pages.back().shots.push_back({moment, label, camera.picture(), camera.sketch()});
+    if (!pages.back().repeating) pages.back().shots.push_back({moment, label, camera.picture(), camera.sketch()});
     keyShotTick.reset();
+}
+
+bool Photographer::showsSomethingNew() {
+    const Image sketch = camera.sketch();
+    return std::ranges::none_of(pages.back().shots, [&](const Shot& shot) { return looksAlike(shot.sketch, sketch); });
 }
 
 void Photographer::noteVideos() {

@@ -22,6 +22,7 @@ private:
         std::vector<Shot> shots;
         std::vector<std::future<std::vector<Strip>>> stills;
         std::set<Action::Kind> kindsShown;
+        bool repeating = false;  // its round button has been clicked, and only shows again what has been seen
     };
 
     void pageEntered(int page) override;
@@ -30,6 +31,7 @@ private:
     void cameToRest() override;
 
     void shoot(Shot::Moment moment, const std::string& label);
+    bool showsSomethingNew();
     void noteVideos();
 
     Stage& stage;

@@ -17,7 +17,7 @@ struct Shot {
     Moment moment = Moment::Key;
     std::string label;
     Image picture;
-    Image sketch;  // small, and without the pictures of videos: it is what shots are compared by
+    Image sketch;  // small, and without the pictures and bars of videos: it is what shots are compared by
 };
 
 class Camera {

@@ -1,5 +1,7 @@
 #include "pupil/patience.h"
 
+#include <algorithm>
+
 bool Patience::worthWaiting(const Instance& instance) {
     if (const auto* clip = dynamic_cast<const Clip*>(&instance); clip && loops(*clip)) return false;
     bool worth = instance.changing();
@@ -14,6 +16,6 @@ bool Patience::loops(const Clip& clip) {
     }
     Run& run = runs[clip.id()];
     const int frames = clip.layout().frames;
-    run.isLoop |= ++run.ticks > frames && clip.frame() == frames;
+    run.isLoop |= ++run.ticks > frames && clip.frame() == std::max(1, frames - framesPerSecond);
     return run.isLoop;
 }

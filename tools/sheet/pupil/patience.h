@@ -8,7 +8,8 @@
 // Tells a display on which something is still to come from one that only goes round in loops.
 class Patience {
 public:
-    // Ask once after every tick. A loop is waited for until it has come round, and then up to its last frame.
+    // Ask once after every tick. A loop is waited for until it has come round, and then until a second before its
+    // end, where it shows most.
     bool worthWaiting(const Instance& instance);
 
 private:
