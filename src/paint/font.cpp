@@ -59,12 +59,15 @@ Path pathInSizes(const cairo_path_t& source) {
 }
 
 Path outlineOf(cairo_t* cairo, PangoFont* font, const PangoGlyphInfo& glyph, double left) {
-    const cairo_glyph_t placed{glyph.glyph, left + pango_units_to_double(glyph.geometry.x_offset),
+    // Cairo leaves out a glyph that lies far from its surface, so each is traced at the origin and moved afterwards.
+    const cairo_glyph_t placed{glyph.glyph, pango_units_to_double(glyph.geometry.x_offset),
                                pango_units_to_double(glyph.geometry.y_offset)};
     cairo_set_scaled_font(cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
     cairo_new_path(cairo);
     cairo_glyph_path(cairo, &placed, 1);
-    return pathInSizes(*Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(cairo)});
+    Path outline = pathInSizes(*Owned<cairo_path_t, cairo_path_destroy>{cairo_copy_path(cairo)});
+    for (Point& point : outline.points) point.x += left;
+    return outline;
 }
 
 void addRun(GlyphLine& line, cairo_t* cairo, const PangoGlyphItem& run) {
@@ -75,7 +78,7 @@ void addRun(GlyphLine& line, cairo_t* cairo, const PangoGlyphItem& run) {
         glyph.offset = run.item->offset + run.glyphs->log_clusters[index];
         glyph.missing = info.glyph & PANGO_GLYPH_UNKNOWN_FLAG;
         if (glyph.missing) continue;
-        glyph.outline = outlineOf(cairo, run.item->analysis.font, info, line.width * pixelsPerSize);
+        glyph.outline = outlineOf(cairo, run.item->analysis.font, info, line.width);
         line.width += pango_units_to_double(info.geometry.width) / pixelsPerSize;
     }
 }
