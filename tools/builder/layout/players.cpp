@@ -149,7 +149,8 @@ void addTakes(Board& board, std::vector<Take> takes, bool aloneInBox) {
         else
             director.mime(take.entry["script"]);
         take.to = director.frame();
-        checkLength(take);
+        // One that stays to the end of its page may run on.
+        if (take.frames.last < board.body.last) checkLength(take);
     }
     director.finish();
 
