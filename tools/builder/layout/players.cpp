@@ -142,6 +142,9 @@ void addTakes(Board& board, std::vector<Take> takes, bool aloneInBox) {
 
     Director director{scene};
     for (Take& take : takes) {
+        // One that stays to the end of its page may run on.
+        const bool runsOn = take.frames.last >= board.body.last;
+        director.brisk = !runsOn;
         take.from = director.frame();
         const Entry bubbles = take.entry["bubbles"] ? take.entry["bubbles"] : opening["bubbles"];
         if (take.entry["player"].flag(true))
@@ -149,8 +152,7 @@ void addTakes(Board& board, std::vector<Take> takes, bool aloneInBox) {
         else
             director.mime(take.entry["script"]);
         take.to = director.frame();
-        // One that stays to the end of its page may run on.
-        if (take.frames.last < board.body.last) checkLength(take);
+        if (!runsOn) checkLength(take);
     }
     director.finish();
 
@@ -211,6 +213,7 @@ void addGuide(Board& board) {
     scene.add(entry["scene"]);
     Director director{scene};
     Take take{entry, board.framesOf(entry["frames"], board.body)};
+    director.brisk = true;
     take.spoken = director.film(entry.require("script"), Director::Bubbles::Guide, "G");
     take.to = director.frame();
     director.finish();

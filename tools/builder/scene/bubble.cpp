@@ -19,6 +19,15 @@ Placement fittedLabel(const Theme& theme, const std::string& line, const Box& vi
     return label;
 }
 
+// A rim round its white shapes sets it off from clouds and pale walls.
+Placement rimmed(const Theme& theme, Placement bubble) {
+    std::vector<Placement> rim;
+    for (const Placement& part : bubble.group()->children)
+        if (const Shape* shape = part.as<Shape>())
+            rim.push_back(stroked(shape->path, theme.mid, shape->strokeWidth + 9));
+    return grouped({grouped(std::move(rim)), std::move(bubble)});
+}
+
 Placement tail(const std::vector<Point>& corners) {
     return place(Shape{Path::polygon(corners), palette::white, palette::white, 5});
 }
@@ -48,11 +57,12 @@ Placement speechBubble(const Theme& theme, const std::string& line, const Box& v
         parts.insert(parts.begin(),
                      tail({{root - 20, box.bottom() - 8}, {root + 20, box.bottom() - 8}, {tip, box.bottom() + 26}}));
     }
-    return moved(std::move(label), {view.centre().x + middle * scale, view.y + (22 + box.height / 2) * scale}, scale);
+    return moved(rimmed(theme, std::move(label)),
+                 {view.centre().x + middle * scale, view.y + (22 + box.height / 2) * scale}, scale);
 }
 
 Placement caption(const Theme& theme, const std::string& line, const Box& view, double size) {
     Placement label = fittedLabel(theme, line, view, size);
     const double rise = (16 + boundsOf(label).height / 2) * scaleOf(view);
-    return moved(std::move(label), {view.centre().x, view.bottom() - rise}, scaleOf(view));
+    return moved(rimmed(theme, std::move(label)), {view.centre().x, view.bottom() - rise}, scaleOf(view));
 }

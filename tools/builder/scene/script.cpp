@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double leadIn = 0.15, betweenLines = 0.35, leadOut = 0.15;  // seconds
+constexpr double leadIn = 0.15, leadOut = 0.15;  // seconds
 
 // The words of a beat, and its cues, each with the number of words before it.
 struct Beat {
@@ -118,7 +118,7 @@ void Director::speak(const std::string& speakers, const std::string& line) {
     for (const auto& [words, cue] : beat.cues)
         if (words == beat.words.size()) now = perform(scene, cue, now);
     end = std::max(end, now);
-    now = std::max(now, lineEnd + framesIn(betweenLines));
+    now = std::max(now, lineEnd + framesIn(brisk ? 0.35 : 0.6));
 }
 
 void Director::printLine(const std::string& line, std::optional<double> speakerX) {

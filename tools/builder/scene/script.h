@@ -32,6 +32,9 @@ public:
     // The frame on which all that has been played has ended.
     double frame() const { return std::max(now, end); }
 
+    // Lines follow one another closely, for a script that must fit a few frames.
+    bool brisk = false;
+
 private:
     void playBeat(const Entry& beat);
     void speak(const std::string& speakers, const std::string& line);

@@ -15,6 +15,12 @@ std::vector<Point> zigzagAbout(Point middle) {
     return {middle + Point{-120, 80}, middle + Point{-40, -80}, middle + Point{40, 80}, middle + Point{120, -80}};
 }
 
+// A target that is itself playing may be gone by the time all has come to rest.
+bool isFleeting(const Action& action) {
+    const auto* clip = dynamic_cast<const Clip*>(action.target);
+    return clip && clip->advancing();
+}
+
 }  // namespace
 
 void Pupil::playThrough() {
@@ -28,7 +34,7 @@ void Pupil::playPage() {
     done.clear();
     watcher.pageEntered(page);
     do waitForRest();
-    while (doNextAction() && shownPage() == page);
+    while (doNextAction([](const Action&) { return true; }) && shownPage() == page);
     for (const auto& [identity, name] : std::exchange(outOfReach, {})) complain("no press reaches " + name);
     watcher.pageDone();
 }
@@ -48,14 +54,15 @@ void Pupil::waitForRest() {
     do {
         course.tick();
         watcher.waited(++ticks);
+        if (ticks == framesPerSecond && doNextAction(isFleeting)) ticks = 0;
     } while (patience.worthWaiting(*course.root()) && ticks < longestWait);
     if (ticks == longestWait) complain("it never comes to rest");
     watcher.cameToRest();
 }
 
-bool Pupil::doNextAction() {
+bool Pupil::doNextAction(bool (*wanted)(const Action&)) {
     std::vector<Action> actions = actionsOn(*course.root());
-    std::erase_if(actions, [&](const Action& action) { return done.contains(action.identity); });
+    std::erase_if(actions, [&](const Action& action) { return done.contains(action.identity) || !wanted(action); });
     // The search for a point is slow where there is none, and another action may yet uncover one.
     std::ranges::stable_partition(actions, [&](const Action& action) { return !outOfReach.contains(action.identity); });
     for (const Action& action : actions) {

@@ -38,7 +38,7 @@ private:
     void playPage();
     bool turnPage();
     void waitForRest();
-    bool doNextAction();
+    bool doNextAction(bool (*wanted)(const Action&));
     bool perform(const Action& action);
     void stroke(const std::vector<Point>& points);
     void complain(const std::string& what);
