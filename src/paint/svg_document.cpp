@@ -39,6 +39,12 @@ PixelBox inkedPixels(cairo_surface_t* surface) {
     return inked;
 }
 
+// Turns a bitmap over along each axis that the matrix reverses.
+Matrix mirrorUndoing(const Matrix& matrix, double width, double height) {
+    const bool across = matrix.xx < 0, down = matrix.yy < 0;
+    return {.xx = across ? -1.0 : 1.0, .yy = down ? -1.0 : 1.0, .dx = across ? width : 0, .dy = down ? height : 0};
+}
+
 }  // namespace
 
 SvgDocument::SvgDocument(std::string_view source) {
@@ -52,6 +58,13 @@ Surface SvgDocument::render(const Matrix& matrix, int width, int height) const {
     Surface surface = clearSurface(width, height);
     unsigned char* pixels = cairo_image_surface_get_data(surface.get());
     if (!handle || !pixels || !isPaintable(matrix)) return surface;
+
+    // librsvg loses half-transparent elements where an axis is reversed, so it is the bitmap that is mirrored.
+    if (const Matrix mirror = mirrorUndoing(matrix, width, height); mirror != Matrix{}) {
+        const Context context{cairo_create(surface.get())};
+        paintBitmap(context.get(), render(mirror * matrix, width, height).get(), mirror, 1);
+        return surface;
+    }
 
     // For every half-transparent element librsvg takes a bitmap as large as its target, so large ones go band by band.
     constexpr int pixelsPerBand = 400'000;

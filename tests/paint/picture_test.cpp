@@ -53,6 +53,14 @@ TEST(Picture, IsAsSharpAsItsVectorsWhereverItComesToRest) {
     }
 }
 
+TEST(Picture, KeepsItsHalfTransparentPartsInAMirror) {
+    const auto veiled = picture("<g opacity='0.5'>" + blackDisc + "</g>");
+    const std::vector<std::uint32_t> pixels =
+        paintedAfresh({{.content = veiled, .matrix = at(500, 100) * Matrix{.xx = -1}}});
+    EXPECT_NEAR(darkness(std::ranges::min(pixels)), 0.5, 0.02);
+    EXPECT_NEAR(centreX(pixels), 460, 0.15);
+}
+
 TEST(Picture, CreepsWithoutJudder) {
     Mark mark{.content = picture(blackDisc)};
     Easel easel;
