@@ -33,7 +33,6 @@ constexpr Part parts[] = {
     {"cross", "M-13-13L13 13M13-13L-13 13", 9},
     {"again", "M-19 2Q-19-12-5-12H14M19-2Q19 12 5 12H-14", 6},
     {"again", "M12-20L22-12L12-4ZM-12 20L-22 12L-12 4Z", 3, Fill::Solid},
-    {"skip", "M-19-14L-1 0L-19 14ZM2-14L20 0L2 14Z", 6, Fill::Solid},
     {"intro", "M-11-26L0-15L11-26M-13 20L-16 25M13 20L16 25", 4.5},
     {"intro", "M-15-14H15A8 8 0 0 1 23-6V12A8 8 0 0 1 15 20H-15A8 8 0 0 1-23 12V-6A8 8 0 0 1-15-14Z", 5, Fill::White},
     {"intro", "M-4-4L8 3L-4 10Z", 3, Fill::Solid},

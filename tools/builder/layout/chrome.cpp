@@ -71,9 +71,8 @@ Placement introButton(const Theme& theme) {
 }
 
 Placement skipButton() {
-    RoundButton button = greenButton(96);
-    button.icon = "skip";
-    return moved(roundButton(button), nextCentre);
+    // The intro calls it the green arrow.
+    return moved(roundButton(greenButton(96)), nextCentre);
 }
 
 Placement titleCard(const Workshop& shop, const Entry& cover) {
