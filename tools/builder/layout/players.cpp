@@ -232,5 +232,7 @@ void addGuide(Board& board) {
             right = std::max(right, boundsOf(things[index]).right());
     }
     strip.width = std::min(strip.width, 4 * std::ceil(right / 4 + 3));
-    addPlayer(board, scene, take, {.skin = Video::Skin::Small, .picture = strip}, strip, "guide");
+    // A clip's guide may take over from its page's, and needs a file of its own.
+    const std::string name = entry["frames"] ? "guide-" + std::to_string(take.frames.first) : "guide";
+    addPlayer(board, scene, take, {.skin = Video::Skin::Small, .picture = strip}, strip, name);
 }
