@@ -56,7 +56,8 @@ Frames Board::framesOf(const Entry& frames, Frames usual) const {
     if (!frames) return usual;
     std::string text = frames.text();
     if (text == "live") {
-        const auto card = std::ranges::find(outline.targets, Role::Card, &Outline::Target::role);
+        const auto card = std::ranges::find_if(
+            outline.targets, [](const Outline::Target& one) { return one.role == Role::Card && one.first != 0; });
         if (card == outline.targets.end()) frames.fail("there are no cards here; give the frames as numbers");
         return {card->first, body.last};
     }

@@ -73,13 +73,15 @@ Symbol layOut(Workshop& shop, const Entry& entry, const ClipClass* code, Start s
             addScenery(board);
         if (gated) board.add(titleCard(shop, entry["cover"]), {1, 1});
         addGuide(board);
+        // A loader's guide is there for as long as its page is.
+        if (entry["guide"] && outline.arrangement == Outline::Arrangement::Loader) shop.page.cornerIsFree = false;
         furnish(board);
     }
     if (gated && shop.page.cornerIsFree) {
         board.add(cornerGuide(shop.studio, "Let's start!"), {1, 1});
         addCorner(board);
     }
-    checkComplete(board);
+    if (code) checkComplete(board);
     return symbol;
 }
 

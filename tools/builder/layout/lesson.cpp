@@ -48,6 +48,16 @@ void addLikeness(Board& board, std::size_t firstChild, const Page& page) {
     board.add(grouped(std::move(still)), {page.entry, page.stop - 1});
 }
 
+// The page's answer clips bring a guide of their own, who has to cover the one at rest.
+void addCornerUnderAnswers(Board& board, std::size_t firstChild) {
+    std::vector<Placement>& children = board.symbol.children;
+    const std::size_t corner = children.size();
+    addCorner(board);
+    const auto answer = std::find_if(children.begin() + firstChild, children.begin() + corner,
+                                     [&](const Placement& child) { return isPlayed(board.outline, child.name); });
+    std::rotate(answer, children.begin() + corner, children.end());
+}
+
 void addPage(Workshop& shop, Symbol& lesson, const Entry& entry, const Page& page, const SlideTable& table) {
     entry.allowOnly(boardKeys());
     const bool armsButton = table.button_13 && table.button_13->armedOn == page.stop;
@@ -61,7 +71,7 @@ void addPage(Workshop& shop, Symbol& lesson, const Entry& entry, const Page& pag
     addGuide(board);
     addScenery(board);
     furnish(board);
-    if (shop.page.cornerIsFree) addCorner(board);
+    if (shop.page.cornerIsFree) addCornerUnderAnswers(board, firstChild);
     for (const Outline::Target& target : outline.targets)
         for (const std::string& name : target.plays)
             if (!board.holds(name)) entry.fail("the code needs an instance " + quoted(name) + " on this page; add it");
