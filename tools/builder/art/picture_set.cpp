@@ -32,5 +32,9 @@ std::string PictureSet::document(const std::string& name) const {
     nlohmann::json picture;
     json >> picture;
     if (picture.contains("parent")) return document(picture["parent"]);
-    return svgDocument({0, 0, picture.value("width", 128.0), picture.value("height", 128.0)}, picture.at("body"));
+    const Box view{0, 0, picture.value("width", 128.0), picture.value("height", 128.0)};
+    // Some of the set's pictures have stray shapes far outside their view box.
+    return svgDocument(view, R"(<clipPath id="view"><rect width=")" + printed(view.width) + R"(" height=")" +
+                                 printed(view.height) + R"svg("/></clipPath><g clip-path="url(#view)">)svg" +
+                                 picture.at("body").get<std::string>() + "</g>");
 }

@@ -22,7 +22,8 @@ constexpr const char* pictureOptions =
     "keyint=infinite:scenecut=0:rc-lookahead=0:mbtree=0:ref=1:bframes=0:weightp=0:cpu-independent=1";
 constexpr const char* soundOptions = "aac_coder=fast aac_pns=0 aac_tns=0";
 constexpr int soundBitRate = 48'000;
-constexpr int keyPictureAfter = 2 * Mp4Writer::picturesPerSecond;
+// Key pictures are half of a film's size, and a seek decodes all the pictures since the last one.
+constexpr int picturesPerKey = 60;
 
 // A file that lives in memory and has a name, which the muxer needs in order to move the index to the front.
 class MemoryFile {
@@ -108,7 +109,7 @@ struct Mp4Writer::State {
     std::optional<Encoder> sound;
     std::vector<float> soundtrack;
     std::int64_t nextSample = 0;
-    int nextKeyPicture = 0;
+    int picturesWritten = 0;
 };
 
 Mp4Writer::Mp4Writer(int width, int height, std::vector<float> soundtrack)
@@ -126,10 +127,7 @@ void Mp4Writer::add(YuvPicture& picture, int number) {
         frame->data[plane] = picture.planes[plane].row(0);
         frame->linesize[plane] = picture.planes[plane].width;
     }
-    if (number >= state->nextKeyPicture) {
-        frame->pict_type = AV_PICTURE_TYPE_I;
-        state->nextKeyPicture = number + keyPictureAfter;
-    }
+    if (state->picturesWritten++ % picturesPerKey == 0) frame->pict_type = AV_PICTURE_TYPE_I;
     state->pictures.encode(*frame);
     state->encodeSoundUpTo(std::int64_t{number} * samplesPerSecond / picturesPerSecond);
 }

@@ -13,9 +13,11 @@ namespace {
 
 constexpr double lipDepth = 8, pressedLipDepth = 2, ringWidth = 6;
 
-std::string longestWords(const Entry& card) {
+CardFace faceOf(const Theme& theme, const Entry& card, const Box& box, double typeSize) {
     const std::string word = card["word"].text(""), answer = card["answer"].text("");
-    return answer.size() >= word.size() ? answer : word;
+    CardFace face{theme, box, card, answer.size() >= word.size() ? answer : word};
+    face.typeSize = typeSize;
+    return face;
 }
 
 // "sound", "question" or "none".
@@ -40,8 +42,13 @@ Point markPlace(const Entry& card, const CardFace& face, bool besideWord) {
 
 }  // namespace
 
-Card::Card(const Studio& studio, const Entry& entry, const Box& box, bool speaks)
-    : entry(entry), face(studio.theme, box, entry, longestWords(entry)), scene(studio) {
+double Card::typeSizeOf(const Theme& theme, const Entry& entry, const Box& box) {
+    if (!entry["word"]) return CardFace::wordSize;
+    return faceOf(theme, entry, box, CardFace::wordSize).caption(entry["word"].text()).as<Text>()->size;
+}
+
+Card::Card(const Studio& studio, const Entry& entry, const Box& box, bool speaks, double typeSize)
+    : entry(entry), face(faceOf(studio.theme, entry, box, typeSize)), scene(studio) {
     if (entry["show"]) scene.add(face.inWell(studio, entry["show"], "it"));
     if (entry["becomes"]) scene.add(face.inWell(studio, entry["becomes"], "becomes"));
     scene.add(entry["scene"]);

@@ -8,8 +8,11 @@
 // for a thing in a scene.
 class Card {
 public:
-    // `speaks` is whether its click plays a sound.
-    Card(const Studio& studio, const Entry& entry, const Box& box, bool speaks);
+    // `speaks` is whether its click plays a sound. Its word is no larger than `typeSize`.
+    Card(const Studio& studio, const Entry& entry, const Box& box, bool speaks, double typeSize = CardFace::wordSize);
+
+    // The size of the largest type in which such a card's word fits.
+    static double typeSizeOf(const Theme& theme, const Entry& entry, const Box& box);
 
     // Whether a click changes what it shows.
     bool reveals() const;

@@ -45,6 +45,40 @@ Box boxOf(const Entry& card, const Box& cell) {
     return box;
 }
 
+std::vector<Box> boxesOf(const Board& board, const std::vector<Entry>& cards) {
+    const auto inGrid = std::ranges::count_if(cards, [](const Entry& card) { return !card["box"]; });
+    const std::vector<Box> cells =
+        board.sharedCells.empty() ? cardCells(board.entry, std::max<std::size_t>(1, inGrid)) : board.sharedCells;
+    std::vector<Box> boxes;
+    std::size_t cell = 0;
+    for (const Entry& card : cards) {
+        card.allowOnly({"show", "word", "answer", "becomes", "scene", "script", "delay", "plays", "box", "spot", "slot",
+                        "well", "panel", "beside", "round", "mark", "markAt", "hover", "name"});
+        boxes.push_back(boxOf(card, card["box"] ? Box{} : cells[cell++]));
+    }
+    return boxes;
+}
+
+// The words of one board are about one size, so that none looks more important than the rest.
+std::vector<Card> makeCards(const Board& board, const std::vector<Entry>& entries,
+                            const std::vector<std::vector<Target>>& targets) {
+    constexpr double unnoticed = 2;
+    const std::vector<Box> boxes = boxesOf(board, entries);
+    double typeSize = CardFace::wordSize;
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].blame([&] {
+            typeSize = std::min(typeSize, Card::typeSizeOf(board.theme(), entries[index], boxes[index]) + unnoticed);
+        });
+
+    std::vector<Card> cards;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const bool speaks = !targets[index].front().sound.empty();
+        entries[index].blame(
+            [&] { cards.emplace_back(board.studio(), entries[index], boxes[index], speaks, typeSize); });
+    }
+    return cards;
+}
+
 // Cards fade in and rise, one after another.
 Motion arrivalOf(int index, std::size_t count) {
     const double from = 1 + index * std::min(framesIn(0.06), framesIn(0.35) / count), to = from + framesIn(0.25);
@@ -171,21 +205,10 @@ void addCards(Board& board) {
     for (const Entry& item : board.entry["cards"].items()) entries.push_back(board.studio().kit.expand(item));
     const auto targets = targetsByCard(board, entries);
     if (entries.empty()) return;
-    const auto inGrid = std::ranges::count_if(entries, [](const Entry& card) { return !card["box"]; });
-    const std::vector<Box> cells =
-        board.sharedCells.empty() ? cardCells(board.entry, std::max<std::size_t>(1, inGrid)) : board.sharedCells;
-
-    std::vector<Card> cards;
-    std::size_t cell = 0;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const Entry& entry = entries[index];
-        entry.allowOnly({"show", "word", "answer", "becomes", "scene", "script", "delay", "plays", "box", "spot",
-                         "slot", "well", "panel", "beside", "round", "mark", "markAt", "hover", "name"});
-        const Box box = boxOf(entry, entry["box"] ? Box{} : cells[cell++]);
-        entry.blame([&] { cards.emplace_back(board.studio(), entry, box, !targets[index].front().sound.empty()); });
+    std::vector<Card> cards = makeCards(board, entries, targets);
+    for (std::size_t index = 0; index < cards.size(); ++index)
         if (const std::string& place = targets[index].front().dropsOn; !place.empty())
-            addSlot(board, cards.back(), place);
-    }
+            addSlot(board, cards[index], place);
 
     const bool arrive = board.shop.page.cardsArrive && !board.entry["arrive"];
     for (std::size_t index = 0; index < cards.size(); ++index) {

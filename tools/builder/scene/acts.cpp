@@ -87,14 +87,3 @@ double perform(Scene& scene, const std::string& cue, double frame, const std::ve
     }
     return end;
 }
-
-const std::string& Act::word(std::size_t index) const {
-    if (index >= details.size()) throw ContentError("this act ends too soon; say where to, or how");
-    return details[index];
-}
-
-double Act::number(std::size_t index) const {
-    const std::optional<double> value = toNumber(word(index));
-    if (!value) throw ContentError("write a number in place of " + quoted(word(index)));
-    return *value;
-}

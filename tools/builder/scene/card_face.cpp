@@ -65,5 +65,5 @@ Placement CardFace::inWell(const Studio& studio, const Entry& entry, const std::
 }
 
 Placement CardFace::caption(const std::string& words) const {
-    return Wording{words}.writeIn(theme, panel);
+    return Wording{words, typeSize}.writeIn(theme, panel);
 }

@@ -6,6 +6,8 @@
 
 // Where the parts of a card lie: a well for its picture, and a panel for its words below or beside that.
 struct CardFace {
+    static constexpr double wordSize = 44;
+
     // `card` may settle "well" (its colour), "panel" (its height, width or box), "beside" and "round". `words` is the
     // longest text that the panel must hold; without any there is no panel.
     CardFace(const Theme& theme, const Box& box, const Entry& card, const std::string& words);
@@ -20,5 +22,6 @@ struct CardFace {
     Box box, well, panel;
     double radius = 0, wellRadius = 0;
     bool beside = false;
+    double typeSize = wordSize;  // of its caption, at most
     Colour wellColour = 0;
 };

@@ -22,8 +22,17 @@ struct Act {
 struct Verb {
     double seconds;  // how long it takes, unless the act says
     void (*perform)(const Act&);
-    // It adds things of its own, so "eggs.*" or "a,b" is one subject for it, and it is given them all in the details.
+    // It has no subject, and finds every word after the verb in the details.
     bool takesAll = false;
 };
 
-const std::map<std::string, Verb>& verbs();
+using Verbs = std::map<std::string, Verb>;
+
+Verbs comingAndGoingVerbs();
+Verbs travelVerbs();
+Verbs onTheSpotVerbs();
+Verbs castVerbs();
+Verbs pointingVerbs();
+
+// All of them.
+const Verbs& verbs();
