@@ -1,28 +1,9 @@
 #include "layout/players.h"
 
-#include <cmath>
-
 #include "base/words.h"
-#include "layout/chrome.h"
-#include "look/video_frame.h"
-#include "scene/bubble.h"
-#include "scene/drawing.h"
-#include "scene/script.h"
+#include "layout/take.h"
 
 namespace {
-
-// Films are made for a screen 1080 high.
-constexpr double filmScale = 1.5;
-
-// One stretch of a scene, and the frames of the board that show it.
-struct Take {
-    Entry entry;
-    Frames frames;
-    double from = 1, to = 1;
-    std::vector<Director::Spoken> spoken;
-
-    double seconds() const { return (to - from) / framesPerSecond; }
-};
 
 Box outerBoxOf(const Entry& box) {
     static const std::map<std::string, Box> usual = {
@@ -61,49 +42,6 @@ Director::Bubbles bubblesOf(const Entry& bubbles) {
     static const std::map<std::string, Director::Bubbles> styles = {{"top", Top}, {"bottom", Bottom}, {"none", None}};
     if (!styles.contains(bubbles.text("top"))) bubbles.fail(unknown("place", bubbles.text(), keysOf(styles)));
     return styles.at(bubbles.text("top"));
-}
-
-void checkLength(const Take& take) {
-    const double room = (take.frames.last - take.frames.first + 1.0) / framesPerSecond;
-    if (take.seconds() > room)
-        take.entry.fail("this video is " + printed(take.seconds() - room + 0.05) + " s longer than the " +
-                        printed(room) + " s of its frames; shorten its lines or its cues");
-}
-
-// The stretch of the scene, live, where the player's picture lies.
-Placement inPlaceOf(const Video& video, const Box& view, std::vector<Placement> things) {
-    const double scale = video.picture.width / view.width;
-    const Point origin = Point{video.picture.x, video.picture.y} - Point{view.x, view.y} * scale;
-    Placement scene = moved(grouped(std::move(things)), origin, scale);
-    if (video.skin == Video::Skin::Small)
-        return masked({std::move(scene)}, Path::rectangle(video.picture, video.radius));
-    Placement framed = grouped({videoFrame(video.picture), masked({std::move(scene)}, Path::rectangle(video.picture))});
-    for (Shape& corner : videoFrameCorners(video.picture)) framed.group()->children.push_back(place(std::move(corner)));
-    return framed;
-}
-
-int evenPixels(double length) {
-    return 2 * static_cast<int>(std::lround(length / 2));
-}
-
-void addPlayer(Board& board, const Scene& scene, const Take& take, Video video, const Box& view,
-               const std::string& name) {
-    Workshop& shop = board.shop;
-    video.file = "video/" + shop.module + "/" + shop.page.name + "-" + name + ".mp4";
-    // One with a full skin may come to fill the screen.
-    const double width =
-        video.skin == Video::Skin::Full ? 720 * view.width / view.height : video.picture.width * filmScale;
-    Film film{.file = video.file,
-              .scene = {.frames = static_cast<int>(take.to - take.from) + 2, .children = scene.cut(take.from, take.to)},
-              .shown = view,
-              .width = evenPixels(width),
-              .height = evenPixels(width * view.height / view.width),
-              .length = take.seconds()};
-    for (const auto& [recording, frame] : take.spoken)
-        film.soundtrack.push_back({recording, (frame - take.from) / framesPerSecond});
-    shop.films.push_back(std::move(film));
-    shop.posters[video.file] = inPlaceOf(video, view, scene.stillAt(take.from));
-    board.add(place(std::move(video)), take.frames);
 }
 
 // The frames of each entry: those that it gives, or else from where the code has it begin until the next one does.
@@ -195,44 +133,4 @@ void addVideos(Board& board) {
         });
         opening.blame([&] { addTakes(board, run, inSameBox == 1); });
     }
-}
-
-void addGuide(Board& board) {
-    const Entry given = board.entry["guide"];
-    if (!given) return;
-    const Entry entry = given.isMap() ? board.studio().kit.expand(given) : given.mapHere().with("script", given);
-    entry.allowOnly({"scene", "script", "frames"});
-    Workshop& shop = board.shop;
-
-    Box strip{0, 564, 1148, 156};
-    Scene scene{shop.studio, strip};
-    scene.add(lessonBackdrop(shop.studio));
-    scene.add(Entry::parse("{cast: tiko, on: [" + printed(guideFeet.x) + ", " + printed(guideFeet.y) +
-                               "], scale: " + std::to_string(guideScale) + "}",
-                           "the guide"));
-    scene.add(entry["scene"]);
-    Director director{scene};
-    Take take{entry, board.framesOf(entry["frames"], board.body)};
-    director.brisk = true;
-    take.spoken = director.film(entry.require("script"), Director::Bubbles::Guide, "G");
-    take.to = director.frame();
-    director.finish();
-    if (entry["frames"]) checkLength(take);
-    if (shop.page.name == "title") {
-        // What he has said will not hold once the child has begun, and the page needs its title.
-        scene.replace("bubble", guideBubble(shop.studio.theme, shop.heading.title), take.to += framesIn(1.5));
-        take.to += framesIn(0.25);
-    }
-
-    // The player is no wider than what moves in it, since all of it takes clicks.
-    double right = 0;
-    for (double frame = 1; frame < take.to; ++frame) {
-        const std::vector<Placement> things = scene.stillAt(frame);
-        for (std::size_t index = 1; index < things.size(); ++index)
-            right = std::max(right, boundsOf(things[index]).right());
-    }
-    strip.width = std::min(strip.width, 4 * std::ceil(right / 4 + 3));
-    // A clip's guide may take over from its page's, and needs a file of its own.
-    const std::string name = entry["frames"] ? "guide-" + std::to_string(take.frames.first) : "guide";
-    addPlayer(board, scene, take, {.skin = Video::Skin::Small, .picture = strip}, strip, name);
 }
