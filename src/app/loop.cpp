@@ -19,6 +19,7 @@ void Loop::wake() {
 }
 
 void Loop::paint() {
+    window.setFullScreen(stage.fullScreen() != nullptr);
     window.show(stage.marks(ticks.fraction(Clock::now())));
     window.setCursor(stage.cursor());
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/loop.h"
+#include "app/quiet.h"
 #include "app/speaker.h"
 #include "assembly/assembly.h"
 #include "module/module_file.h"
@@ -31,6 +32,7 @@ namespace {
 }  // namespace
 
 int main() {
+    keepLibrariesQuiet();
     try {
         playCourse(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     } catch (const std::exception& error) {

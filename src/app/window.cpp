@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "paint/icon.h"
 
@@ -28,6 +29,13 @@ Matrix letterbox(int width, int height) {
             .dy = std::floor((height - down) / 2)};
 }
 
+// Until tidy(). Fresh pages for the bitmaps and video frames of a new screen cost more than painting them.
+void keepFreedMemory() {
+    constexpr int largestKept = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestKept);
+    mallopt(M_TRIM_THRESHOLD, largestKept);
+}
+
 // The stage's own size, or less on a small screen.
 PixelBox firstSize() {
     SDL_Rect room{};
@@ -47,7 +55,9 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw noWindow();
 }
 
-Window::Window() : window{open()}, hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)} {}
+Window::Window() : window{open()}, hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)} {
+    keepFreedMemory();
+}
 
 Window::Owned<SDL_Window> Window::open() {
     const PixelBox size = firstSize();
@@ -78,6 +88,11 @@ void Window::setCursor(Cursor cursor) {
     SDL_SetCursor(cursor == Cursor::Hand ? hand.get() : SDL_GetDefaultCursor());
 }
 
+void Window::setFullScreen(bool wanted) {
+    if (std::exchange(fullScreen, wanted) == wanted) return;
+    SDL_SetWindowFullscreen(window.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 SDL_Surface* Window::canvasFor(SDL_Surface* screen) {
     if (!screen || screen->format->format == SDL_PIXELFORMAT_XRGB8888) return screen;
     if (!spareCanvas || spareCanvas->w != screen->w || spareCanvas->h != screen->h)
@@ -85,11 +100,11 @@ SDL_Surface* Window::canvasFor(SDL_Surface* screen) {
     return spareCanvas.get();
 }
 
-void Window::show(const Marks& marks) {
+bool Window::show(const Marks& marks) {
     // A resize replaces the surface.
     SDL_Surface* screen = SDL_GetWindowSurface(window.get());
     SDL_Surface* surface = canvasFor(screen);
-    if (!surface) return;
+    if (!surface) return false;
     const Canvas canvas{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 
     std::vector<SDL_Rect> changed;
@@ -97,11 +112,12 @@ void Window::show(const Marks& marks) {
         changed.push_back({box.x, box.y, box.width, box.height});
     if (wholeNeeded) changed = {{0, 0, canvas.width, canvas.height}};
     wholeNeeded = false;
-    if (changed.empty()) return;
+    if (changed.empty()) return false;
 
     if (surface != screen)
         for (SDL_Rect box : changed) SDL_BlitSurface(surface, &box, screen, &box);
     SDL_UpdateWindowSurfaceRects(window.get(), changed.data(), static_cast<int>(changed.size()));
+    return true;
 }
 
 void Window::tidy() {

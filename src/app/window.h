@@ -16,9 +16,11 @@ public:
 
     void setIcon(const std::filesystem::path& svgFile);
     void setCursor(Cursor cursor);
+    // Takes the whole screen, or gives it back, where a window manager allows that.
+    void setFullScreen(bool wanted);
 
-    // Paints what differs from the last marks and puts it on the screen.
-    void show(const Marks& marks);
+    // Paints what differs from the last marks and puts it on the screen. False where that was nothing.
+    bool show(const Marks& marks);
     // The next show() paints everything, or only puts it on the screen again.
     void resized() { painter.forget(); }
     void exposed() { wholeNeeded = true; }
@@ -53,5 +55,5 @@ private:
     Owned<SDL_Cursor> hand;
     Cursor shownCursor = Cursor::Arrow;
     Painter painter;
-    bool wholeNeeded = false;
+    bool wholeNeeded = false, fullScreen = false;
 };

@@ -1,6 +1,11 @@
 #include "video/decoder_library.h"
 
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <span>
 
 namespace {
 
@@ -12,8 +17,31 @@ std::filesystem::path libraryFile() {
     return !error && std::filesystem::exists(beside, error) ? beside : built;
 }
 
+// A read-only page comes back from its file when it is next touched.
+void dropReadOnlyPages(const dl_phdr_info& library) {
+    const std::uintptr_t page = sysconf(_SC_PAGESIZE);
+    for (const auto& segment : std::span{library.dlpi_phdr, library.dlpi_phnum}) {
+        if (segment.p_type != PT_LOAD || segment.p_flags & PF_W) continue;
+        const std::uintptr_t start = library.dlpi_addr + segment.p_vaddr;
+        madvise(reinterpret_cast<void*>(start - start % page), start % page + segment.p_memsz, MADV_DONTNEED);
+    }
+}
+
+// FFmpeg brings a hundred libraries with it. Linking them reads in many megabytes, of which few are used again.
+void dropPagesFrom(std::filesystem::path firstLibrary) {
+    const auto visit = [](dl_phdr_info* library, std::size_t, void* data) {
+        auto& awaited = *static_cast<std::filesystem::path*>(data);
+        if (awaited == library->dlpi_name) awaited.clear();
+        if (awaited.empty()) dropReadOnlyPages(*library);
+        return 0;
+    };
+    dl_iterate_phdr(visit, &firstLibrary);
+}
+
 decltype(&openVideoFile) load() {
-    void* library = dlopen(libraryFile().c_str(), RTLD_LAZY | RTLD_LOCAL);
+    const std::filesystem::path file = libraryFile();
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    dropPagesFrom(file);
     return library ? reinterpret_cast<decltype(&openVideoFile)>(dlsym(library, "openVideoFile")) : nullptr;
 }
 
