@@ -110,7 +110,7 @@ void addSlot(Board& board, const Card& card, const std::string& name) {
     const Entry slot = card.entry.require("slot");
     const Point middle = slot.isList() ? slot.point() : slot.require("at").point();
     const Box box = Box::around({}, card.face.box.width, card.face.box.height);
-    Symbol symbol{.children = {filled(Path::rectangle(box), 0)}};
+    Symbol symbol;
     if (slot["show"]) {
         slot.allowOnly({"at", "show"});
         symbol.children.push_back(grouped({makeThing(board.studio(), slot["show"], {.room = box})}));
