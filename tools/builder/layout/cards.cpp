@@ -106,7 +106,7 @@ void addIntro(Board& board, const std::vector<Card>& cards, int wiringFrame) {
     board.add(grouped(scene.cut(1, wiringFrame)), {first, wiringFrame - 1});
 }
 
-void addSlot(Board& board, const Card& card, const std::string& name) {
+void addSlot(Board& board, const Card& card, const Target& piece) {
     const Entry slot = card.entry.require("slot");
     const Point middle = slot.isList() ? slot.point() : slot.require("at").point();
     const Box box = Box::around({}, card.face.box.width, card.face.box.height);
@@ -120,8 +120,8 @@ void addSlot(Board& board, const Card& card, const std::string& name) {
             stroked(Path::rectangle(box.inset(2), card.face.radius - 2), board.theme().deep, 4, {9, 11}));
     }
     Placement placed = moved(place(std::move(symbol)), middle);
-    placed.name = name;
-    board.add(std::move(placed));
+    placed.name = piece.dropsOn;
+    board.add(std::move(placed), {piece.first, board.body.last});
 }
 
 // The children that the card's "plays" describes, in the order in which its click plays them.
@@ -207,8 +207,7 @@ void addCards(Board& board) {
     if (entries.empty()) return;
     std::vector<Card> cards = makeCards(board, entries, targets);
     for (std::size_t index = 0; index < cards.size(); ++index)
-        if (const std::string& place = targets[index].front().dropsOn; !place.empty())
-            addSlot(board, cards[index], place);
+        if (const Target& piece = targets[index].front(); !piece.dropsOn.empty()) addSlot(board, cards[index], piece);
 
     const bool arrive = board.shop.page.cardsArrive && !board.entry["arrive"];
     for (std::size_t index = 0; index < cards.size(); ++index) {

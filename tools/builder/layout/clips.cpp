@@ -52,6 +52,8 @@ void playOnOwnFrames(Board& board, Start start, bool hasCode) {
         symbol.frames = std::max(symbol.frames, last - loops);
         if (start == Start::WhenPlayed) symbol.stops.push_back(1);
         if (!loops && entry["rests"].flag(true) && symbol.frames > 1) symbol.stops.push_back(symbol.frames);
+    } else if (entry["rests"].flag()) {
+        symbol.stops.push_back(symbol.frames);
     }
     symbol.children = scene.cut(1, symbol.frames + 1);
 }
@@ -73,8 +75,8 @@ Symbol layOut(Workshop& shop, const Entry& entry, const ClipClass* code, Start s
             addScenery(board);
         if (gated) board.add(titleCard(shop, entry["cover"]), {1, 1});
         addGuide(board);
-        // A loader's guide is there for as long as its page is.
-        if (entry["guide"] && outline.arrangement == Outline::Arrangement::Loader) shop.page.cornerIsFree = false;
+        // The resting guide would cover the one who speaks.
+        if (entry["guide"]) shop.page.cornerIsFree = false;
         furnish(board);
     }
     if (gated && shop.page.cornerIsFree) {
