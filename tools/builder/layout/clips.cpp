@@ -75,8 +75,8 @@ Symbol layOut(Workshop& shop, const Entry& entry, const ClipClass* code, Start s
             addScenery(board);
         if (gated) board.add(titleCard(shop, entry["cover"]), {1, 1});
         addGuide(board);
-        // The resting guide would cover the one who speaks.
-        if (entry["guide"]) shop.page.cornerIsFree = false;
+        // The resting guide would cover the one who speaks. An answer lies over him instead, and soon goes.
+        if (entry["guide"] && start == Start::ByItself) shop.page.cornerIsFree = false;
         furnish(board);
     }
     if (gated && shop.page.cornerIsFree) {
