@@ -9,7 +9,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int bufferSamples = 512;
 constexpr auto silenceBeforeRelease = 10s;
 constexpr auto stallBeforeLoss = 2s;  // a sleeping sink can take a second to wake
 constexpr auto watchInterval = 100ms;

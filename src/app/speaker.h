@@ -14,6 +14,8 @@
 // waits for it.
 class Speaker {
 public:
+    static constexpr int bufferSamples = 512;
+
     explicit Speaker(Mixer& mixer);
     ~Speaker();
 

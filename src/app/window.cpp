@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/window_manager.h"
 #include "paint/icon.h"
 
 namespace {
@@ -89,7 +90,7 @@ void Window::setCursor(Cursor cursor) {
 }
 
 void Window::setFullScreen(bool wanted) {
-    if (std::exchange(fullScreen, wanted) == wanted) return;
+    if (std::exchange(fullScreen, wanted) == wanted || !isManaged(window.get())) return;
     SDL_SetWindowFullscreen(window.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
