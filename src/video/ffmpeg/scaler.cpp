@@ -68,10 +68,15 @@ YuvMatrix matrixOf(const AVFrame& frame) {
 void paintPlanes(const AVFrame& planes, const YuvMatrix& matrix, const Route& route, std::span<std::uint32_t> pixels) {
     const bool upright = route.along == 1;
     std::vector<std::uint32_t> toTurn(upright ? 0 : planes.width);
+    const Size half{(planes.width + 1) / 2, (planes.height + 1) / 2};
+    std::vector<std::uint8_t> u(2 * half.width), v(u.size());
+    const auto row = [&](int plane, int y) { return planes.data[plane] + y * planes.linesize[plane]; };
     for (int y = 0; y < planes.height; ++y) {
-        const auto row = [&](int plane) { return planes.data[plane] + y * planes.linesize[plane]; };
+        const int nearer = y / 2, farther = std::clamp(nearer + (y % 2 ? 1 : -1), 0, half.height - 1);
+        widenRow(row(1, nearer), row(1, farther), u.data(), half.width);
+        widenRow(row(2, nearer), row(2, farther), v.data(), half.width);
         const int first = route.start + y * route.down;
-        convertRow(matrix, row(0), row(1), row(2), upright ? &pixels[first] : toTurn.data(), planes.width);
+        convertRow(matrix, row(0, y), u.data(), v.data(), upright ? &pixels[first] : toTurn.data(), planes.width);
         for (int x = 0; x < std::ssize(toTurn); ++x) pixels[first + x * route.along] = toTurn[x];
     }
 }
@@ -96,7 +101,9 @@ Pixels Scaler::convert(const AVFrame& frame, int width, int height) {
 
 // The frame that FFmpeg allocates is padded, which swscale needs: it writes past the end of a row.
 Owned<AVFrame> Scaler::resize(const AVFrame& frame, int width, int height) {
-    constexpr AVPixelFormat format = AV_PIX_FMT_YUV444P;
+    constexpr AVPixelFormat format = AV_PIX_FMT_YUV420P;
+    if (frame.format == format && frame.width == width && frame.height == height)
+        return Owned<AVFrame>{av_frame_clone(&frame)};
     resizer.reset(sws_getCachedContext(resizer.release(), frame.width, frame.height,
                                        static_cast<AVPixelFormat>(frame.format), width, height, format,
                                        SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr));

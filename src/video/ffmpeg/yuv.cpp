@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __x86_64__
+#define FOR_EACH_PROCESSOR [[gnu::target_clones("avx2", "default")]]
+#else
+#define FOR_EACH_PROCESSOR
+#endif
+
 namespace {
 
 // All sums stay within 16 bits, so that the compiler does eight pixels at once on any processor.
@@ -38,8 +44,22 @@ YuvMatrix::YuvMatrix(double redShare, double blueShare, bool fullRange) : black(
     blueFromU = fixed(blue);
 }
 
-void convertRow(YuvMatrix matrix, const std::uint8_t* y, const std::uint8_t* u, const std::uint8_t* v,
-                std::uint32_t* __restrict out, int count) {
+FOR_EACH_PROCESSOR void widenRow(const std::uint8_t* nearer, const std::uint8_t* farther, std::uint8_t* __restrict out,
+                                 int count) {
+    const auto between = [&](int x) { return static_cast<std::uint16_t>(3 * nearer[x] + farther[x]); };
+    const auto mixed = [&](int x, int beside) {
+        return static_cast<std::uint8_t>(static_cast<std::uint16_t>(3 * between(x) + between(beside) + 8) >> 4);
+    };
+    out[0] = mixed(0, 0);
+    for (int x = 0; x < count - 1; ++x) {
+        out[2 * x + 1] = mixed(x, x + 1);
+        out[2 * x + 2] = mixed(x + 1, x);
+    }
+    out[2 * count - 1] = mixed(count - 1, count - 1);
+}
+
+FOR_EACH_PROCESSOR void convertRow(YuvMatrix matrix, const std::uint8_t* y, const std::uint8_t* u,
+                                   const std::uint8_t* v, std::uint32_t* __restrict out, int count) {
     constexpr int rounding = (1 << (sumBits - 1)) + 1;  // a half, and what the products lose
     for (int x = 0; x < count; ++x) {
         const int grey = times(level(y[x] - matrix.black), matrix.brightness) + rounding;
