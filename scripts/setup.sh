@@ -2,11 +2,11 @@
 
 build_packages=(
     g++ cmake ninja-build pkg-config flatbuffers-compiler libflatbuffers-dev
-    libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev fonts-sil-andika
+    libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev fonts-sil-andika
     libmpg123-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
     libyaml-cpp-dev libpugixml-dev nlohmann-json3-dev
 )
-check_packages=(clang-format libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xdotool libx11-dev)
+check_packages=(clang-format libgtest-dev libgmock-dev ffmpeg xvfb openbox libxtst-dev)
 
 announce() {
     printf '\n== %s\n' "$*"
