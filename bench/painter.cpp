@@ -1,18 +1,17 @@
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "measurements.h"
 #include "paint/measure.h"
 #include "paint/painter.h"
 
 namespace {
 
-constexpr int cardCount = 12;
+constexpr int cardCount = 12, rounds = 1000;
 
 struct Screen {
-    static constexpr int width = 1920, height = 1080;
+    static constexpr int width = screenWidth, height = screenHeight;
 
     void paint(const Marks& marks) {
         painter.paint(marks, {pixels.data(), width, height, width}, Matrix::scaling(width / stageArea.width));
@@ -77,59 +76,47 @@ private:
     std::vector<Marks> cards;
 };
 
-void moveCards(benchmark::State& state, int count) {
+Samples moveCards(int count) {
     const Board board;
     Screen screen;
     screen.paint(board.with(0, {}));
     double time = 0;
-    for (auto _ : state) {
+    return timesOf(rounds, [&] {
         const double swing = std::sin(time += 0.1);
         screen.paint(board.with(count, {.y = 6 * swing, .scaleX = 1 + swing / 20, .scaleY = 1 + swing / 20}));
-    }
-}
-
-// Goal: 4 ms.
-void twelveCardsMoving(benchmark::State& state) {
-    moveCards(state, cardCount);
-}
-
-// Goal: 0.6 ms.
-void oneCardChanged(benchmark::State& state) {
-    moveCards(state, 1);
-}
-
-void cardsAtRest(benchmark::State& state) {
-    moveCards(state, 0);
+    });
 }
 
 Point penAt(std::size_t step) {
     return {640 + 500 * std::sin(step * 0.011), 360 + 300 * std::sin(step * 0.017)};
 }
 
-// Goal: 2 ms, however much has been drawn. A crayon follows the pointer, over the drawing.
-void padMove(benchmark::State& state) {
+// A crayon follows the pointer, over the drawing.
+Samples moveOnPad(int segmentsDrawn) {
     const auto drawing = std::make_shared<Drawing>();
     std::vector<Drawing::Segment>& segments = drawing->segments;
     const auto extend = [&] {
         segments.push_back({penAt(segments.size()), penAt(segments.size() + 1), 8, 0xc02020ff});
     };
-    while (std::ssize(segments) < state.range(0)) extend();
+    while (std::ssize(segments) < segmentsDrawn) extend();
     Marks marks{backdrop(),
                 {.id = 1, .content = Mark::Strokes{drawing, segments.size()}},
                 {.id = 2, .content = art("pictures/crayon")}};
     Screen screen;
     screen.paint(marks);
-    for (auto _ : state) {
+    return timesOf(rounds, [&] {
         extend();
         marks[1].content = Mark::Strokes{drawing, segments.size()};
         marks[2].matrix = Matrix::translation(segments.back().to);
         screen.paint(marks);
-    }
+    });
 }
 
-BENCHMARK(twelveCardsMoving)->Unit(benchmark::kMillisecond);
-BENCHMARK(oneCardChanged)->Unit(benchmark::kMillisecond);
-BENCHMARK(cardsAtRest)->Unit(benchmark::kMillisecond);
-BENCHMARK(padMove)->Arg(10)->Arg(100'000)->Iterations(2000)->Unit(benchmark::kMillisecond);
-
 }  // namespace
+
+void measurePainter() {
+    report("twelve cards moving", moveCards(cardCount).median(), 4, "ms");
+    report("one card changed", moveCards(1).median(), 0.6, "ms");
+    report("a move on the pad, after 10 segments", moveOnPad(10).median(), 2, "ms");
+    report("a move on the pad, after 100,000 segments", moveOnPad(100'000).median(), 2, "ms");
+}
