@@ -1,8 +1,45 @@
 #include "paint/cairo_tools.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
 
+namespace {
+
+constexpr std::int64_t hugePage = 2 << 20;
+
+// Zeroed memory in huge pages, where the system grants them.
+struct HugePages {
+    explicit HugePages(std::int64_t bytes) : size(bytes + 2 * hugePage) {
+        if (mapping == MAP_FAILED) return;
+        start = static_cast<unsigned char*>(mapping) + -reinterpret_cast<std::uintptr_t>(mapping) % hugePage;
+        madvise(start, (bytes + hugePage / 4) / hugePage * hugePage, MADV_HUGEPAGE);
+    }
+    HugePages(const HugePages&) = delete;
+    ~HugePages() {
+        if (start) munmap(mapping, size);
+    }
+
+    std::size_t size;  // with room to align both ends
+    void* mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    unsigned char* start = nullptr;  // null where there is no memory
+};
+
+// Touching a backdrop's two thousand small pages for the first time can take ten times as long as painting it.
+Surface largeSurface(int width, int height, std::int64_t bytes) {
+    static const cairo_user_data_key_t key{};
+    auto* pages = new HugePages{bytes};
+    const auto release = [](void* held) { delete static_cast<HugePages*>(held); };
+    Surface surface{cairo_image_surface_create_for_data(pages->start, CAIRO_FORMAT_ARGB32, width, height, width * 4)};
+    if (cairo_surface_set_user_data(surface.get(), &key, pages, release) != CAIRO_STATUS_SUCCESS) release(pages);
+    return surface;
+}
+
+}  // namespace
+
 Surface clearSurface(int width, int height) {
+    if (const auto bytes = std::int64_t{4} * width * height; bytes >= hugePage)
+        return largeSurface(width, height, bytes);
     return Surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
 }
 

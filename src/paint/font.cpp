@@ -94,6 +94,11 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// Pango matches fonts on threads of its own, under GLib's locks, which ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libpangoft2-1.0.so\nrace:libfontconfig.so";
+}
+
 void useFont(const std::filesystem::path& file) {
     const std::scoped_lock lock{fontMutex};
     if (fontLayout) return;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "module/svg_check.h"
+#include "paint/svg_opacity.h"
 
 namespace {
 
@@ -49,15 +50,15 @@ Matrix mirrorUndoing(const Matrix& matrix, double width, double height) {
 
 SvgDocument::SvgDocument(std::string_view source) {
     if (!flawOfSvg(source).empty()) return;
-    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), nullptr));
+    const std::string svg = withOpacityOnFills(source);
+    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
     if (handle) viewBox = viewBoxOf(handle.get());
     if (!isModest(viewBox)) handle.reset();
 }
 
 Surface SvgDocument::render(const Matrix& matrix, int width, int height) const {
     Surface surface = clearSurface(width, height);
-    unsigned char* pixels = cairo_image_surface_get_data(surface.get());
-    if (!handle || !pixels || !isPaintable(matrix)) return surface;
+    if (!handle || !cairo_image_surface_get_data(surface.get()) || !isPaintable(matrix)) return surface;
 
     // librsvg loses half-transparent elements where an axis is reversed, so it is the bitmap that is mirrored.
     if (const Matrix mirror = mirrorUndoing(matrix, width, height); mirror != Matrix{}) {
@@ -66,15 +67,8 @@ Surface SvgDocument::render(const Matrix& matrix, int width, int height) const {
         return surface;
     }
 
-    // For every half-transparent element librsvg takes a bitmap as large as its target, so large ones go band by band.
-    constexpr int pixelsPerBand = 400'000;
-    const int stride = cairo_image_surface_get_stride(surface.get()), rows = pixelsPerBand / width;
-    for (int top = 0; top < height; top += rows) {
-        const Surface band{cairo_image_surface_create_for_data(
-            pixels + std::ptrdiff_t{top} * stride, CAIRO_FORMAT_ARGB32, width, std::min(rows, height - top), stride)};
-        drawOn(band.get(), Matrix::translation({0, -double(top)}) * matrix);
-    }
-    cairo_surface_mark_dirty(surface.get());
+    drawOn(surface.get(), matrix);
+    cairo_surface_flush(surface.get());
     return surface;
 }
 
