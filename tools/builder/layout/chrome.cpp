@@ -102,6 +102,7 @@ void addCorner(Board& board) {
     page.cornerIsFree = false;
     const bool titlePage = page.name == "title";
     const Entry hint = board.entry["hint"];
+    if (hint.text("") == "nobody") return;
     const std::string line = hint.text(titlePage ? board.shop.heading.title : page.videos ? "Watch and listen." : "");
     if (!page.guideInVideo || hint)
         board.add(hint.blame([&] { return cornerGuide(board.studio(), line == "none" ? "" : line); }));
