@@ -11,5 +11,6 @@ void measurePainter();
 void measureVideo();
 // Starts the real program, and watches it from outside.
 void measureProgram();
-// Plays every lesson by pointer in the program's own window, without waiting for the clock.
+// Plays every lesson by pointer in the program's own window, without waiting for the clock. Its pupil idles only on
+// the menu, so only there is memory given back to the system.
 void measureWalk();

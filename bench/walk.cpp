@@ -19,6 +19,7 @@ public:
 
     void playLesson(int unit, int part) {
         const LessonPartScreen lesson = lessonPartScreen(unit, part);
+        window.giveBackMemory();
         click(unitScreen(unit).button);
         course.hover(lesson.button);
         show();

@@ -8,6 +8,15 @@ using Clock = Metronome::Clock;
 constexpr Clock::rep mostTicksAtOnce = 3;
 // By then a screen that a click, a load or a resize has brought up has arrived.
 constexpr std::chrono::milliseconds settlingTime{900};
+// Memory that has been given back is slow to get again, so that waits until nothing has been painted for so long.
+constexpr std::chrono::seconds restBeforeIdle{3};
+
+// True once, when that time has come.
+bool takeIfDue(std::optional<Clock::time_point>& time) {
+    if (!time || Clock::now() < *time) return false;
+    time.reset();
+    return true;
+}
 
 }  // namespace
 
@@ -20,7 +29,7 @@ void Loop::wake() {
 
 void Loop::paint() {
     window.setFullScreen(stage.fullScreen() != nullptr);
-    window.show(stage.marks(ticks.fraction(Clock::now())));
+    if (window.show(stage.marks(ticks.fraction(Clock::now())))) idleTime = Clock::now() + restBeforeIdle;
     window.setCursor(stage.cursor());
 }
 
@@ -36,7 +45,8 @@ void Loop::run() {
 }
 
 void Loop::sleep(bool changing) const {
-    if (const std::optional<Clock::time_point> until = changing ? pictures.next() : tidyTime) {
+    const std::optional<Clock::time_point> nextChore = tidyTime ? tidyTime : idleTime;
+    if (const std::optional<Clock::time_point> until = changing ? pictures.next() : nextChore) {
         const auto time = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
         SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(time.count())));
     } else {
@@ -45,9 +55,8 @@ void Loop::sleep(bool changing) const {
 }
 
 void Loop::tidyWhenDue() {
-    if (!tidyTime || Clock::now() < *tidyTime) return;
-    tidyTime.reset();
-    window.tidy();
+    if (takeIfDue(tidyTime)) window.tidy();
+    if (takeIfDue(idleTime)) window.giveBackMemory();
 }
 
 void Loop::keepTime(bool changing) {

@@ -30,6 +30,6 @@ private:
     Stage& stage;
     Metronome ticks{framesPerSecond}, pictures;
     std::optional<Point> pointer;  // empty once it has left the window
-    std::optional<Metronome::Clock::time_point> tidyTime;
+    std::optional<Metronome::Clock::time_point> tidyTime, idleTime;
     bool closed = false;
 };

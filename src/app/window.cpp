@@ -30,7 +30,7 @@ Matrix letterbox(int width, int height) {
             .dy = std::floor((height - down) / 2)};
 }
 
-// Until tidy(). Fresh pages for the bitmaps and video frames of a new screen cost more than painting them.
+// Until giveBackMemory(). Fresh pages for the bitmaps and video frames of a new screen cost more than painting them.
 void keepFreedMemory() {
     constexpr int largestKept = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, largestKept);
@@ -121,8 +121,7 @@ bool Window::show(const Marks& marks) {
     return true;
 }
 
-void Window::tidy() {
-    painter.tidy();
+void Window::giveBackMemory() {
     malloc_trim(0);
 }
 

@@ -24,8 +24,9 @@ public:
     // The next show() paints everything, or only puts it on the screen again.
     void resized() { painter.forget(); }
     void exposed() { wholeNeeded = true; }
-    // Gives the memory of earlier screens back to the system.
-    void tidy();
+    // Frees the bitmaps of earlier screens. Their memory serves the next one, until it is given back to the system.
+    void tidy() { painter.tidy(); }
+    void giveBackMemory();
 
     Point toStage(int x, int y) const;
     // Of the display that it is on, in pictures a second.
