@@ -1,6 +1,5 @@
 #include "draft.h"
 
-#include <cstdlib>
 #include <mutex>
 
 #include "base/files.h"
@@ -11,11 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path scratchSources() {
+fs::path linkSourcesInto(const fs::path& folder) {
     static std::once_flag once;
     std::call_once(once, [] { useFont(FONT_FILE); });
-    std::string name = fs::temp_directory_path() / "first-english-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
     for (const char* shared : {"art", "kit", "narration", "snd", "writing.yaml"})
         fs::create_symlink(fs::path(COURSE_SOURCES) / shared, folder / shared);
     return folder;
@@ -31,11 +28,7 @@ Recording evenlySpoken(const Line& line) {
 
 }  // namespace
 
-Draft::Draft() : folder(scratchSources()), sources(folder, PICTURE_SET) {}
-
-Draft::~Draft() {
-    fs::remove_all(folder);
-}
+Draft::Draft() : sources(linkSourcesInto(folder.path), PICTURE_SET) {}
 
 void Draft::write(const std::string& pages, const std::string& module) const {
     writeFile(folder / "lessons" / (module + ".yaml"), "title: A Test\npicture: ant\npages:\n  " + pages + "\n");

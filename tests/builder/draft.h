@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "command/sources.h"
+#include "scratch/scratch_folder.h"
 
 // The course's art, kit and recordings, in a scratch folder where a test writes its own lesson.
 class Draft {
@@ -12,13 +12,12 @@ public:
     static inline const std::string lesson = "Unit_2_1_3";
 
     Draft();
-    ~Draft();
 
     // The pages begin on line 4 of the file.
     void write(const std::string& pages, const std::string& module = lesson) const;
     // With every word half a second long, whether it is recorded or not.
     BuiltModule layOut(const std::string& module = lesson) const;
 
-    const std::filesystem::path folder;
+    const ScratchFolder folder;
     const Sources sources;
 };

@@ -1,12 +1,12 @@
 #include "film/film.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 
 #include "audio/mp3.h"
 #include "base/files.h"
+#include "scratch/scratch_folder.h"
 #include "video/decoder_library.h"
 
 namespace {
@@ -32,10 +32,10 @@ struct ShotFilm : testing::Test {
         writeFile(file, shoot(sampleFilm()));
         video = DecoderLibrary{}.open(file);
     }
-    ~ShotFilm() override { std::filesystem::remove(file); }
     void SetUp() override { ASSERT_TRUE(video); }
 
-    std::filesystem::path file = testing::TempDir() + "film-" + std::to_string(getpid()) + ".mp4";
+    ScratchFolder folder;
+    std::filesystem::path file = folder / "film.mp4";
     std::unique_ptr<VideoFile> video;
 };
 

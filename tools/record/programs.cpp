@@ -19,14 +19,3 @@ void runProgram(std::vector<std::string> command) {
     int status = 0;
     if (waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error("failed: " + joined(command, " "));
 }
-
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "record-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make the folder " + name);
-    folder = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}

@@ -10,6 +10,7 @@
 #include "base/words.h"
 #include "mastering.h"
 #include "programs.h"
+#include "scratch/scratch_folder.h"
 #include "synthesiser.h"
 #include "voices/phrases.h"
 
