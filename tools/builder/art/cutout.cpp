@@ -20,7 +20,7 @@ bool isMarked(pugi::xml_node element) {
     return element.attribute("data-pivot") || element.attribute("data-when");
 }
 
-// From "translate(x y) rotate(degrees) scale(x y)", of which any may be missing.
+// From "translate(x y) rotate(degrees) scale(x y)", of which any may be missing, as may each y.
 Pose poseOf(pugi::xml_node element) {
     std::string transform = element.attribute("transform").value();
     std::ranges::replace(transform, '(', ' ');
@@ -31,7 +31,7 @@ Pose poseOf(pugi::xml_node element) {
         words >> kind;
         if (kind == "translate") words >> pose.x >> pose.y;
         if (kind == "rotate") words >> pose.turn;
-        if (kind == "scale") words >> pose.scaleX >> pose.scaleY;
+        if (kind == "scale" && !(words >> pose.scaleX >> pose.scaleY)) pose.scaleY = pose.scaleX;
     }
     return pose;
 }
