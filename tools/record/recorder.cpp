@@ -1,4 +1,4 @@
-#include "studio.h"
+#include "recorder.h"
 
 #include <unistd.h>
 
@@ -100,20 +100,20 @@ void writeMp3(const Speech& speech, const fs::path& file) {
 
 }  // namespace
 
-Studio::Studio(const Table& pronunciations) : spellings(pronunciations.begin(), pronunciations.end()) {}
+Recorder::Recorder(const Table& pronunciations) : spellings(pronunciations.begin(), pronunciations.end()) {}
 
-std::string Studio::respelled(std::string phrase) const {
+std::string Recorder::respelled(std::string phrase) const {
     for (const auto& [pattern, spelling] : spellings) phrase = std::regex_replace(phrase, pattern, spelling);
     return phrase;
 }
 
-void Studio::record(const Take& take) const {
+void Recorder::record(const Job& job) const {
     // Said in one go, "B. Bat." would run together.
     std::vector<Utterance> utterances;
-    for (const Phrase& phrase : phrasesOf(take.line.words))
-        utterances.push_back({spoken(take.line.speaker, respelled(joined(phrase.words, " "))),
+    for (const Phrase& phrase : phrasesOf(job.line.words))
+        utterances.push_back({spoken(job.line.speaker, respelled(joined(phrase.words, " "))),
                               phrase.endsSentence() ? pauseAtFullStop : pauseAtComma});
     utterances.back().pauseAfter = 0;
-    fitInto(take.seconds, utterances);
-    writeMp3(inARow(utterances), take.file);
+    fitInto(job.seconds, utterances);
+    writeMp3(inARow(utterances), job.file);
 }
