@@ -11,13 +11,13 @@
 #include "base/entry.h"
 #include "base/files.h"
 #include "base/words.h"
+#include "look/palette.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::string_view setPrefix = "set:";
-constexpr Colour ink = 0x2D3157FF;
 
 std::map<std::string, fs::path> drawingsIn(const fs::path& folder) {
     std::map<std::string, fs::path> drawings;
@@ -96,7 +96,7 @@ struct Pictures::State {
             if (finish.paint) setAttribute(svg.child("rect"), "fill", toHex(finish.paint));
             return std::make_shared<const Picture>(Picture{finishedName(name, finish), markupOf(svg), viewBoxOf(svg)});
         }
-        const Colour colour = finish.paint ? finish.paint : ink;
+        const Colour colour = finish.paint ? finish.paint : palette::ink;
         if (finish.style == Finish::Style::Shadow) {
             makeShadow(svg, colour);
         } else if (finish.style == Finish::Style::Outline) {

@@ -85,7 +85,7 @@ struct Puppet::Rig : Cutout {
         return slots;
     }
 
-    void ease(Placement& target, Stance stance, double from, double to, Ease ease) const {
+    void moveInto(Placement& target, Stance stance, double from, double to, Ease ease) const {
         stance.choices.erase(speaking);
         stance.choices.erase(blinking);
         for (const std::string& slot : slots())
@@ -121,7 +121,7 @@ Placement Puppet::jointed(const std::string& pose) const {
 }
 
 void Puppet::takePose(Placement& figure, const std::string& pose, double from, double to) const {
-    rig->ease(figure, rig->poses.stance(pose, rig->skeleton), from, to, Ease::InOut);
+    rig->moveInto(figure, rig->poses.stance(pose, rig->skeleton), from, to, Ease::InOut);
 }
 
 void Puppet::walk(Placement& figure, double from, double to) const {
@@ -131,9 +131,9 @@ void Puppet::walk(Placement& figure, double from, double to) const {
     const auto startOf = [&](int step) { return from + (to - from) * step / steps; };
     for (int step = 0; step < steps - 1; ++step) {
         const Stance stride = rig->poses.stance(walkPoses[step % std::size(walkPoses)], skeleton);
-        rig->ease(figure, stepIn(pose, stride, skeleton.rest), startOf(step), startOf(step + 1), Ease::Linear);
+        rig->moveInto(figure, stepIn(pose, stride, skeleton.rest), startOf(step), startOf(step + 1), Ease::Linear);
     }
-    rig->ease(figure, pose, startOf(steps - 1), to, Ease::Out);
+    rig->moveInto(figure, pose, startOf(steps - 1), to, Ease::Out);
 }
 
 void Puppet::speak(Placement& figure, double from, double to) const {

@@ -62,8 +62,8 @@ void Recipe::addArm(const Entry& arm, const std::string& side, bool mirrored, co
                      .to = spotOn(side, arm["finger"] ? arm["finger"] : arm.require("hand"), skeleton),
                      .by = offset("by"),
                      .elbow = elbowDirection(arm["elbow"], side)};
-    moves[parts[0]] = {.by = offset("shoulder")};
-    moves[parts[2]] = {.turn = arm["wrist"].number(0) * (mirrored ? -1 : 1)};
+    shifts[parts[0]] = {.by = offset("shoulder")};
+    shifts[parts[2]] = {.turn = arm["wrist"].number(0) * (mirrored ? -1 : 1)};
     choices[parts[3]] = arm["finger"] ? "point" : "open";
     if (arm["fingers"]) addPart(parts[3], arm["fingers"], mirrored, skeleton);
 }
@@ -77,7 +77,7 @@ void Recipe::addLimb(const Entry& limb, const std::vector<std::string>& parts, b
     const std::vector<Entry> values = limb.items();
     if (values.size() > parts.size()) limb.fail("a limb has only " + joined(parts));
     for (std::size_t at = 0; at < parts.size(); ++at) {
-        moves.erase(parts[at]);
+        shifts.erase(parts[at]);
         choices.erase(parts[at]);
         if (at < values.size()) addPart(parts[at], values[at], mirrored, skeleton);
     }
@@ -94,19 +94,19 @@ void Recipe::addPart(const std::string& part, const Entry& value, bool mirrored,
     const std::vector<Entry> numbers = value.items();
     if (numbers.size() != 1 && numbers.size() != 3) value.fail("write a turn, or [turn, x, y]");
     const Point by = numbers.size() == 3 ? Point{numbers[1].number(), numbers[2].number()} : Point{};
-    moves[part] = {.turn = numbers[0].number() * (mirrored ? -1 : 1), .by = mirroredIf(mirrored, by)};
+    shifts[part] = {.turn = numbers[0].number() * (mirrored ? -1 : 1), .by = mirroredIf(mirrored, by)};
 }
 
 Stance Recipe::stance(const Skeleton& skeleton) const {
     Stance stance = skeleton.rest;
     for (const auto& [choice, option] : choices) stance.choices[choice] = option;
-    for (const auto& [joint, move] : moves) {
+    for (const auto& [joint, shift] : shifts) {
         Pose& pose = stance.joints.at(joint);
-        pose.turn = move.turn;
-        pose.x += move.by.x;
-        pose.y += move.by.y;
+        pose.turn = shift.turn;
+        pose.x += shift.by.x;
+        pose.y += shift.by.y;
     }
-    const double offTheGround = moves.contains("body") ? moves.at("body").by.y : 0;
+    const double offTheGround = shifts.contains("body") ? shifts.at("body").by.y : 0;
     stance.joints.at("body").y += lowestPoint(skeleton, skeleton.rest) - lowestPoint(skeleton, stance) + offTheGround;
     for (const auto& [side, reach] : reaches) bendArm(skeleton, stance, side, reach);
     return stance;

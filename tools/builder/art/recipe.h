@@ -16,7 +16,7 @@ public:
     Stance stance(const Skeleton& skeleton) const;
 
 private:
-    struct Move {
+    struct Shift {
         double turn = 0;
         Point by;
     };
@@ -26,7 +26,7 @@ private:
     void addLimb(const Entry& limb, const std::vector<std::string>& parts, bool mirrored, const Skeleton& skeleton);
     void addPart(const std::string& part, const Entry& value, bool mirrored, const Skeleton& skeleton);
 
-    std::map<std::string, Move> moves;
+    std::map<std::string, Shift> shifts;
     std::map<std::string, std::string> choices;
     std::map<std::string, Reach> reaches;  // by side
 };

@@ -25,5 +25,5 @@ std::string svgDocument(const Box& viewBox, const std::string& body);
 // What svgDocument() was given.
 std::string bodyOf(const std::string& document);
 
-// Throws a ContentError where the document draws nothing.
+// Throws a ContentError where the document draws nothing, or is one that a module may not hold.
 std::shared_ptr<const Picture> measuredPicture(std::string name, std::string document);

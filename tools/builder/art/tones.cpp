@@ -20,6 +20,12 @@ Colour colourOf(const Channels& channels) {
     return colour << 8 | 0xFF;
 }
 
+// From 0 for black to 1 for white, as the eye sees it.
+double lightnessOf(Colour colour) {
+    const auto [red, green, blue] = channelsOf(colour);
+    return 0.3 * red + 0.59 * green + 0.11 * blue;
+}
+
 Colour lightened(Colour colour, double share) {
     Channels channels = channelsOf(colour);
     for (double& channel : channels) channel += (1 - channel) * share;
@@ -50,11 +56,6 @@ std::string toHex(Colour colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", colour >> 8);
     return text;
-}
-
-double lightnessOf(Colour colour) {
-    const auto [red, green, blue] = channelsOf(colour);
-    return 0.3 * red + 0.59 * green + 0.11 * blue;
 }
 
 bool isBlack(Colour colour) {

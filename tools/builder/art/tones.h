@@ -11,8 +11,7 @@ std::optional<Colour> fromHex(std::string_view text);
 // "#RRGGBB".
 std::string toHex(Colour colour);
 
-// From 0 for black to 1 for white, as the eye sees it.
-double lightnessOf(Colour colour);
+// Or nearly so, as the eye sees it.
 bool isBlack(Colour colour);
 // The colour that is to `paint` what `tone` is to `main`: its shade, its highlight or itself.
 Colour matchingTone(Colour tone, Colour main, Colour paint);
