@@ -18,8 +18,8 @@ void addEmpties(Board& board) {
         if (child.name == "loader_1") names.push_back(board.entry.wordHere(child.name));
     for (const Entry& name : names) {
         checkName(board, name);
-        Placement empty =
-            place(Symbol{.button = std::ranges::count(board.outline.targets, name.text(), &Outline::Target::name) > 0});
+        const bool button = std::ranges::count(board.outline.targets, name.text(), &Outline::Target::name) > 0;
+        Placement empty = place(button ? Symbol{.button = true} : Symbol{.stops = {1}});
         empty.name = name.text();
         board.add(std::move(empty));
     }

@@ -52,8 +52,6 @@ void playOnOwnFrames(Board& board, Start start, bool hasCode) {
         symbol.frames = std::max(symbol.frames, last - loops);
         if (start == Start::WhenPlayed) symbol.stops.push_back(1);
         if (!loops && entry["rests"].flag(true) && symbol.frames > 1) symbol.stops.push_back(symbol.frames);
-    } else if (entry["rests"].flag()) {
-        symbol.stops.push_back(symbol.frames);
     }
     symbol.children = scene.cut(1, symbol.frames + 1);
 }
@@ -87,7 +85,7 @@ Symbol layOut(Workshop& shop, const Entry& entry, const ClipClass* code, Start s
     return symbol;
 }
 
-const std::vector<std::string_view> clipKeys = {"class", "name", "frames", "length", "rests", "cover"};
+const std::vector<std::string_view> clipKeys = {"class", "name", "frames", "seenFrom", "length", "rests", "cover"};
 
 // One grid of cards, shared out among several classes.
 void addClipOfEach(Board& board, const Entry& entry) {
@@ -127,9 +125,15 @@ void addClip(Board& board, const Entry& given, const std::string& name, std::vec
 
     Symbol symbol = entry.blame([&] { return layOut(shop, entry, code, start, std::move(sharedCells)); });
     symbol.className = className;
+    // A named still may stand for an answer clip that nothing plays, which rests like any other.
+    if (!code && !name.empty() && symbol.frames == 1) symbol.stops = {1};
     shop.classesPlaced.insert(className);
     Placement clip = place(std::move(symbol));
     clip.name = name;
+    if (entry["seenFrom"]) {
+        clip.motion.pose.alpha = 0;
+        clip.motion.set(Channel::Alpha, board.framesOf(entry["seenFrom"], board.body).first, 1);
+    }
     board.add(std::move(clip), board.framesOf(entry["frames"], board.body));
 }
 
