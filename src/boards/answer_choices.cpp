@@ -15,7 +15,7 @@ struct AnswerChoice {
     std::string_view module, className;
     std::vector<Answer> answers;
     int wiringFrame = 1;
-    bool stops = false;  // on its wiring frame
+    bool stopsThere = false;
 };
 
 // One answer of a question that the main timeline puts together from two such clips.
@@ -24,7 +24,7 @@ AnswerChoice oneAnswerClip(std::string_view className, std::string_view button, 
             .className = className,
             .answers = {Answer{button, {feedback}}},
             .wiringFrame = 10,
-            .stops = true};
+            .stopsThere = true};
 }
 
 std::vector<AnswerChoice> answerChoices() {
@@ -72,6 +72,6 @@ void defineAnswerChoices(ClipClasses& classes) {
             target.asPlainClip(answer.plainClip);
             for (const std::string& child : answer.feedback) target.reveals(child);
         }
-        if (row.stops) clip.stopOn(row.wiringFrame);
+        if (row.stopsThere) clip.stopOn(row.wiringFrame);
     }
 }

@@ -33,7 +33,7 @@ void defineAnswerReveal(ClipClasses& classes, const AnswerReveal& row) {
         addReveal(target, row, row.answers.at(k));
         if (!row.speaksFirst) addSound(target, row, k);
     }
-    if (row.stops) clip.stopOn(row.wiringFrame);
+    if (row.stopsThere) clip.stopOn(row.wiringFrame);
     addSoundStops(clip, row.stopAllSounds);
     addVideoPlayers(clip, row.videoPlayers, videoFrameBehindGate(row.wiringFrame));
     if (!row.hidesHint.empty()) addChildren(clip, {std::string{row.hidesHint}});

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "boards/activity_clip.h"
+#include "boards/start_gate.h"
 
 // A board whose click targets each play an answer clip of their own, and may speak as well.
 struct AnswerReveal {
@@ -12,7 +12,7 @@ struct AnswerReveal {
 
     std::optional<StartGate> gate;
     int wiringFrame = 1;
-    bool stops = false;  // on its wiring frame
+    bool stopsThere = false;
     std::vector<int> stopAllSounds;
     int videoPlayers = 0;
 

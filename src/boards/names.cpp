@@ -15,7 +15,7 @@ Names lettered(std::string_view prefix, char first, char last) {
     return names;
 }
 
-Names joined(Names first, const Names& second) {
+Names chained(Names first, const Names& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }

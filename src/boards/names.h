@@ -12,5 +12,5 @@ Names numbered(std::string_view prefix, int first, int last, std::string_view su
 // lettered("btn_", 'a', 'c') is btn_a, btn_b, btn_c.
 Names lettered(std::string_view prefix, char first, char last);
 
-Names joined(Names first, const Names& second);
+Names chained(Names first, const Names& second);
 bool contains(const Names& names, std::string_view name);

@@ -3,6 +3,7 @@
 #include "boards/activity_clip.h"
 #include "boards/boards.h"
 #include "boards/click_target.h"
+#include "boards/start_gate.h"
 
 namespace {
 

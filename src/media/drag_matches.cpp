@@ -26,7 +26,7 @@ std::span<const DragMatch> dragMatches() {
          .handCursor = true},
         {.module = "Unit_12_4_6", .className = "con_loader_2_26",
          .items = numbered("d_", 1, 4), .targets = numbered("mov_", 1, 4),
-         .untouched = joined(numbered("back_", 1, 4), numbered("hit_", 1, 4))},
+         .untouched = chained(numbered("back_", 1, 4), numbered("hit_", 1, 4))},
         {.module = "Unit_19_1_3", .className = "unt_1_21",
          .items = numbered("drag", 1, 4), .targets = numbered("ans_", 1, 4),
          .wiringFrame = 4, .stops = {1, 2, 3, 4}, .handCursor = true,

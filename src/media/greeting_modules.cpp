@@ -1,4 +1,5 @@
 #include "boards/activity_clip.h"
+#include "boards/start_gate.h"
 #include "media/media.h"
 
 void defineGreetingModules(ClipClasses& classes) {

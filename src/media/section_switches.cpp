@@ -25,7 +25,7 @@ std::vector<SectionSwitch> sectionSwitches() {
     return {
         {.module = "Unit_1_4_6",  .className = "con_loader_2_23", .buttons = lettered("Btn", 'A', 'E'),
          .jump = StopAt, .labels = lettered("", 'A', 'E'), .showsButtons = true,
-         .untouched = joined(numbered("aarrow_", 1, 5), numbered("p_", 1, 5))},
+         .untouched = chained(numbered("aarrow_", 1, 5), numbered("p_", 1, 5))},
         {.module = "Unit_2_1_3",  .className = "con_loader_2_19", .buttons = numbered("Btn", 1, 4),
          .jump = StopAt, .labels = numbered("l", 1, 4), .untouched = {"l4"}},
         {.module = "Unit_2_4_6",  .className = "con_loader_2_23", .buttons = lettered("Btn", 'f', 'j'),

@@ -1,5 +1,6 @@
 #include "boards/activity_clip.h"
 #include "boards/click_target.h"
+#include "boards/start_gate.h"
 #include "media/media.h"
 
 namespace {
