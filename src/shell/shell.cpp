@@ -1,7 +1,7 @@
 #include "shell/shell.h"
 
-#include "shell/course_shell.h"
 #include "shell/module_loader_clip.h"
+#include "shell/screen_scripts.h"
 #include "shell/screens.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/course_shell.h"
+#include "shell/screen_scripts.h"
 
 #include "platform/move.h"
 #include "shell/screens.h"
