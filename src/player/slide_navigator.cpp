@@ -5,7 +5,7 @@ namespace {
 constexpr int mostSlides = 12;
 
 int shownPage(Timeline& lesson) {
-    return static_cast<int>(lesson.state<SlideNavigator>().slide_jamping);
+    return lesson.state<SlideNavigator>().page();
 }
 
 // The click handlers only jump. The frame that they land on sets the counter and the buttons.

@@ -26,8 +26,7 @@ struct Trail {
             if (each.kind() != Instance::Kind::Loader || each.children().empty()) return;
             Clip& main = static_cast<Clip&>(*each.children().front());
             modules.insert(main.module());
-            if (const auto* slides = main.findState<SlideNavigator>())
-                pages.emplace(main.module(), slides->slide_jamping);
+            if (const auto* slides = main.findState<SlideNavigator>()) pages.emplace(main.module(), slides->page());
         });
     }
 };

@@ -97,5 +97,5 @@ Walker::PageState Walker::stateAtStop() {
 }
 
 int Walker::shownPage() {
-    return static_cast<int>(course.clip(lesson).state<SlideNavigator>().slide_jamping);
+    return course.clip(lesson).state<SlideNavigator>().page();
 }

@@ -16,8 +16,7 @@ Json clipFields(const Clip& clip) {
                 {"frames", clip.layout().frames},
                 {"running", clip.running()}};
     if (clip.isMainTimeline()) fields["module"] = clip.module();
-    if (const auto* lesson = clip.findState<SlideNavigator>())
-        fields["slide_jamping"] = static_cast<int>(lesson->slide_jamping);
+    if (const auto* lesson = clip.findState<SlideNavigator>()) fields["slide_jamping"] = lesson->page();
     return fields;
 }
 

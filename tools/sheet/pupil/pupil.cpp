@@ -113,5 +113,5 @@ Clip* Pupil::lesson() {
 
 int Pupil::shownPage() {
     const Clip* clip = lesson();
-    return clip ? static_cast<int>(clip->findState<SlideNavigator>()->slide_jamping) : 0;
+    return clip ? clip->findState<SlideNavigator>()->page() : 0;
 }
