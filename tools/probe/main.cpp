@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
         std::cerr << "usage: probe [COURSE_FOLDER]\n";
         return 2;
     }
-    namespace fs = std::filesystem;
-    Driver course(argc == 2 ? fs::absolute(argv[1]) : fs::read_symlink("/proc/self/exe").parent_path() / "course");
+    Driver course(argc == 2 ? std::filesystem::absolute(argv[1]) : courseBesideProgram());
     for (std::string line; std::getline(std::cin, line);) std::cout << answer(course, line) << std::endl;
 }

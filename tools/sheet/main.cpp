@@ -38,8 +38,7 @@ int main(int argc, char** argv) try {
         std::cerr << "usage: sheet [--from COURSE_FOLDER] MODULE FILE.png\n";
         return 2;
     }
-    const fs::path folder =
-        namesFolder ? fs::absolute(arguments[1]) : fs::read_symlink("/proc/self/exe").parent_path() / "course";
+    const fs::path folder = namesFolder ? fs::absolute(arguments[1]) : courseBesideProgram();
     return writeContactSheet(folder, arguments[arguments.size() - 2], arguments.back()) ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "sheet: " << error.what() << '\n';

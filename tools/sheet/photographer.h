@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "camera.h"
 #include "pupil/pupil.h"
 #include "sheets.h"
 #include "shots.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
+#include "driver/image.h"
 
 inline constexpr int sheetWidth = 1920, sheetHeight = 1500;
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
-#include "runtime/stage.h"
+#include "driver/image.h"
 
 // The stage at one moment of a page.
 struct Shot {
@@ -17,20 +16,7 @@ struct Shot {
     Moment moment = Moment::Key;
     std::string label;
     Image picture;
-    Image sketch;  // small, and without the pictures and bars of videos: it is what shots are compared by
-};
-
-class Camera {
-public:
-    explicit Camera(Stage& stage) : stage(stage) {}
-
-    Image picture();
-    Image sketch();
-
-private:
-    Stage& stage;
-    Painter picturePainter, sketchPainter;
-    Image pictureCanvas{640, 360}, sketchCanvas{320, 180};
+    Image sketch;  // what shots are compared by
 };
 
 bool looksAlike(const Image& sketch, const Image& other);

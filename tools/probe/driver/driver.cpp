@@ -4,7 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "driver/image.h"
 #include "paint/png.h"
+
+std::filesystem::path courseBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("course");
+}
 
 Driver::Driver(const std::filesystem::path& courseFolder)
     : course(courseFolder, {.report = [this](std::string event) { events.push_back(std::move(event)); }}) {}
@@ -34,12 +39,11 @@ Instance* Driver::find(std::uint64_t id) {
 bool Driver::shot(const std::filesystem::path& file, int width) {
     const double scale = width / stageArea.width;
     const int height = std::max(1, static_cast<int>(std::lround(stageArea.height * scale)));
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    const Canvas canvas{.pixels = pixels.data(), .width = width, .height = height, .stride = width};
+    Image image{width, height};
     if (!painter) painter.emplace();
     painter->forget();
-    painter->paint(stage().marks(), canvas, Matrix::scaling(scale));
-    return writePng(canvas, file);
+    painter->paint(stage().marks(), image.canvas(), Matrix::scaling(scale));
+    return writePng(image.canvas(), file);
 }
 
 std::vector<std::string> Driver::takeEvents() {

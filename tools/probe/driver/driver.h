@@ -11,6 +11,9 @@
 #include "paint/painter.h"
 #include "runtime/clip.h"
 
+// The course folder of the build that the running program belongs to.
+std::filesystem::path courseBesideProgram();
+
 // The course without a window, a sound card or a wall clock. Like the child, it has only the pointer and time.
 // A pointer to an instance is good until the next open, tick or pointer event; an id is good for ever.
 class Driver {
