@@ -1,7 +1,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 // Why something from a module file is not safe to play or to paint.
 struct Flaw : std::runtime_error {

@@ -23,18 +23,24 @@ struct Outline {
             Again,  // the round arrow
         };
 
+        // The `first` of one that is placed and that no code touches.
+        static constexpr int neverWired = 0;
+
         std::string name;
         Role role = Role::Card;
         bool plainClip = false;  // a clip in place of a button
         // Which of the clip's cards it shows, from 0. Targets that lie on different frames may share a card.
         int card = 0;
-        // The frames on which it is live; 0 for "to the end".
+        // The frames on which it is live; a `last` of 0 means to the end.
         int first = 1, last = 0;
         std::vector<std::string> plays;  // the children that its click plays, in order
         std::string sound;               // the file that its click speaks
         int replaysFrom = 0;             // the frame from which its click plays an animation of the clip itself
         bool hidesItself = false;
         std::string dropsOn;  // a drag item's place
+
+        bool wired() const { return first != neverWired; }
+        bool liveOn(int frame) const { return wired() && frame >= first && (last == 0 || frame <= last); }
     };
 
     // A named child that is no target.

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int neverWired = 0;
-
 void addSlideReplayButton(ClipClass& lesson, const SlideReplayButton& button) {
     ClickTarget{lesson, button.name, button.armedOn, ClickTarget::Role::Again}
         .until(button.armedOn)
@@ -21,7 +19,7 @@ void defineLessons(ClipClasses& classes) {
         addSlideNavigator(lesson, table);
         addSoundStops(lesson, table.stopAllSounds);
         if (table.button_13) addSlideReplayButton(lesson, *table.button_13);
-        for (const std::string& button : table.unwiredButtons) ClickTarget{lesson, button, neverWired};
+        for (const std::string& button : table.unwiredButtons) ClickTarget{lesson, button, Outline::Target::neverWired};
         addVideoPlayers(lesson, table.videoPlayers);
         addChildren(lesson, table.clips);
     }

@@ -18,6 +18,8 @@ public:
 
     Kind kind() const override { return symbol.button ? Kind::Button : Kind::Clip; }
     const Symbol& layout() const { return symbol; }
+    // Null for a clip without code.
+    const ClipClass* clipClass() const { return code; }
     bool isMainTimeline() const { return &main == this; }
     // The module that it belongs to.
     const std::string& module() const { return main.moduleName; }

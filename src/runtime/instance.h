@@ -90,8 +90,6 @@ public:
     Point position() const;
     // Overrules the position that layout gives it, from now on.
     void moveTo(Point position) { movedTo = position; }
-    // Overrules the whole of its layout's motion, from now on.
-    void setPose(const Pose& pose) { posedAs = pose; }
 
     Matrix toStage() const;
     Point fromStage(Point point) const;
@@ -183,7 +181,6 @@ private:
     bool gone = false;
     bool shown;
     std::optional<Point> movedTo;
-    std::optional<Pose> posedAs;
 
     std::vector<Wiring> wirings;
     std::optional<Control> direct;

@@ -7,7 +7,7 @@
 #include "runtime/stage.h"
 
 Pose Instance::poseAt(double fraction) const {
-    Pose pose = posedAs ? *posedAs : placement().motion.at(holder() ? holder()->paintedFrame(fraction) : 1);
+    Pose pose = placement().motion.at(holder() ? holder()->paintedFrame(fraction) : 1);
     if (movedTo) {
         pose.x = movedTo->x;
         pose.y = movedTo->y;

@@ -28,8 +28,7 @@ bool Loader::liesInsideItsModule() const {
 }
 
 void Loader::arrive(std::shared_ptr<const Symbol> layout) {
-    if (!layout) return stage().fault("module " + module + " is missing or unreadable");
-    auto main = std::make_unique<Clip>(stage(), this, module, std::move(layout));
-    adopt(std::move(main));
+    if (!layout) return stage().unreadable("module", module);
+    adopt(std::make_unique<Clip>(stage(), this, module, std::move(layout)));
     startChildren();
 }

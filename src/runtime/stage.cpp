@@ -23,7 +23,7 @@ Stage::~Stage() {
 void Stage::open(std::string_view module, std::shared_ptr<const Symbol> layout) {
     clear();
     world.sounds.stopAll();
-    if (!layout) return fault("module " + std::string(module) + " is missing or unreadable");
+    if (!layout) return unreadable("module", module);
     top = std::make_unique<Clip>(*this, nullptr, module, std::move(layout));
     root()->start();
     settle();
@@ -44,6 +44,7 @@ void Stage::tick() {
     if (!top) return;
     std::vector<Clip*> clips;
     top->walk([&clips](Instance& each) {
+        // Most instances are art, and asking the kind is cheaper than the cast.
         if (each.kind() != Instance::Kind::Clip && each.kind() != Instance::Kind::Button) return;
         if (Clip* clip = dynamic_cast<Clip*>(&each); clip && clip->advancing()) clips.push_back(clip);
     });
@@ -114,12 +115,16 @@ void Stage::report(std::string event) const {
     if (world.report) world.report(std::move(event));
 }
 
+void Stage::unreadable(std::string_view kind, std::string_view name) const {
+    fault(std::string(kind) + " " + std::string(name) + " is missing or unreadable");
+}
+
 SoundHandle Stage::playSound(std::string_view path) {
     const std::string file(path);
     report("play " + file);
     const SoundHandle playback = world.sounds.play(path);
     if (playback.id == 0) {
-        fault("sound " + file + " is missing or unreadable");
+        unreadable("sound", file);
     } else if (world.report) {
         playedFiles[playback.id] = file;
     }

@@ -65,6 +65,8 @@ public:
     // Tells the probe of something that happened, or of something that the child is not told about.
     void report(std::string event) const;
     void fault(const std::string& what) const { report("fault " + what); }
+    // `kind` is "module", "sound" or "video".
+    void unreadable(std::string_view kind, std::string_view name) const;
 
     SoundHandle playSound(std::string_view path);
     void stopSound(SoundHandle playback);

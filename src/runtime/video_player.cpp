@@ -51,7 +51,7 @@ private:
     bool ended() const { return movie->position() >= movie->duration(); }
 
     void reportUnreadable() {
-        if (!std::exchange(faultReported, true)) stage().fault("video " + video.file + " is missing or unreadable");
+        if (!std::exchange(faultReported, true)) stage().unreadable("video", video.file);
     }
 
     // The painter may hold on to the movie for a little longer.

@@ -40,7 +40,7 @@ TEST(Walk, EveryClipClassShows) {
 TEST(Walk, EveryWiredTargetIsClicked) {
     for (const auto& [name, code] : courseClasses().all())
         for (const Outline::Target& target : code.outline.targets)
-            EXPECT_TRUE(target.first == 0 || wholeWalk().targets.contains({name, target.name}))
+            EXPECT_TRUE(!target.wired() || wholeWalk().targets.contains({name, target.name}))
                 << name.first << " never offers '" << name.second << "/" << target.name << "'";
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/clip.h"
-#include "runtime/stage.h"
 #include "runtime/video_player.h"
 
 namespace {
@@ -32,20 +31,14 @@ Kind kindOf(const Target& target) {
     return playsAny(target, {"happy", "true"}) || endsItsQuestion ? Kind::RightAnswer : Kind::Card;
 }
 
-bool isLive(const Target& target, int frame) {
-    return target.first > 0 && frame >= target.first && (target.last == 0 || frame <= target.last);
-}
-
 void addActionsOf(const Clip& clip, std::vector<Action>& actions) {
-    const std::string& className = clip.layout().className;
-    if (className.empty() && !clip.isMainTimeline()) return;
-    const ClipClass* code = clip.stage().classes().find(clip.module(), className);
+    const ClipClass* code = clip.clipClass();
     if (!code) return;
     if (code->outline.arrangement == Outline::Arrangement::DrawingPad)
-        actions.push_back(actionOn(clip, Kind::Draw, className));
+        actions.push_back(actionOn(clip, Kind::Draw, clip.layout().className));
     for (const Target& target : code->outline.targets) {
         const Instance* child = clip.child(target.name);
-        if (!child || !child->showing() || !isLive(target, clip.frame())) continue;
+        if (!child || !child->showing() || !target.liveOn(clip.frame())) continue;
         actions.push_back(actionOn(*child, kindOf(target), target.name));
         if (!target.dropsOn.empty()) actions.back().dropsOn = clip.child(target.dropsOn);
     }
