@@ -24,17 +24,6 @@ auto firstKeyAfter(const Track& track, double frame) {
     return std::ranges::upper_bound(track.keys, frame, {}, &Key::frame);
 }
 
-bool trackMovesBetween(const Track& track, double from, double to) {
-    for (auto key = firstKeyAfter(track, from); key != track.keys.end(); ++key) {
-        if (key == track.keys.begin()) continue;
-        const Key& before = *(key - 1);
-        if (before.frame > to) break;
-        const bool hasBegun = key->frame <= to || (key->ease != Ease::Step && before.frame < to);
-        if (hasBegun && key->value != before.value) return true;
-    }
-    return false;
-}
-
 // The keys that retrace the track from its last key at or before `frame` up to that frame.
 std::vector<Key> keysLeadingTo(const Track& track, double frame) {
     const auto next = firstKeyAfter(track, frame);
@@ -86,15 +75,21 @@ double Track::at(double frame) const {
     return before.value + (next->value - before.value) * eased(next->ease, progress);
 }
 
+bool Track::movesBetween(double from, double to) const {
+    for (auto key = firstKeyAfter(*this, from); key != keys.end(); ++key) {
+        if (key == keys.begin()) continue;
+        const Key& before = *(key - 1);
+        if (before.frame > to) break;
+        const bool hasBegun = key->frame <= to || (key->ease != Ease::Step && before.frame < to);
+        if (hasBegun && key->value != before.value) return true;
+    }
+    return false;
+}
+
 Pose Motion::at(double frame) const {
     Pose moved = pose;
     for (const Track& track : tracks) moved.*fieldOf(track.channel) = track.at(frame);
     return moved;
-}
-
-bool Motion::movesBetween(double from, double to) const {
-    return std::ranges::any_of(
-        tracks, [=](const Track& track) { return trackMovesBetween(track, std::min(from, to), std::max(from, to)); });
 }
 
 double Motion::end() const {

@@ -40,6 +40,8 @@ struct Track {
 
     bool operator==(const Track&) const = default;
     double at(double frame) const;
+    // Whether its value changes anywhere after `from`, up to `to`.
+    bool movesBetween(double from, double to) const;
 };
 
 // A pose, and the tracks (one for each channel at most) that overrule it.
@@ -49,8 +51,6 @@ struct Motion {
 
     bool operator==(const Motion&) const = default;
     Pose at(double frame) const;
-    // Whether the pose may differ anywhere between the two frames.
-    bool movesBetween(double from, double to) const;
     // The frame of the latest key, or 1.
     double end() const;
 

@@ -28,8 +28,9 @@ TEST(Motion, MovesOnlyWhereItsValuesChange) {
     const struct {
         double from, to;
         bool moves;
-    } cases[] = {{1, 4.9, false}, {4, 5, true}, {5, 10, false}, {10.2, 10.3, true}, {12, 99, false}, {99, 1, true}};
-    for (const auto& [from, to, moves] : cases) EXPECT_EQ(motion.movesBetween(from, to), moves) << from << " to " << to;
+    } cases[] = {{1, 4.9, false}, {4, 5, true}, {5, 10, false}, {10.2, 10.3, true}, {12, 99, false}, {1, 99, true}};
+    for (const auto& [from, to, moves] : cases)
+        EXPECT_EQ(motion.tracks.front().movesBetween(from, to), moves) << from << " to " << to;
 }
 
 TEST(Pose, ScalesThenTurnsClockwiseThenMoves) {

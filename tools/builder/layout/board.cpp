@@ -57,7 +57,7 @@ Frames Board::framesOf(const Entry& frames, Frames usual) const {
     std::string text = frames.text();
     if (text == "live") {
         const auto card = std::ranges::find_if(
-            outline.targets, [](const Outline::Target& one) { return one.role == Role::Card && one.first != 0; });
+            outline.targets, [](const Outline::Target& one) { return one.role == Role::Card && one.wired(); });
         if (card == outline.targets.end()) frames.fail("there are no cards here; give the frames as numbers");
         return {card->first, body.last};
     }

@@ -20,7 +20,7 @@ constexpr double smallestTarget = 64;
 std::vector<std::vector<Target>> targetsByCard(const Board& board, const std::vector<Entry>& cards) {
     std::vector<std::vector<Target>> all;
     for (const Target& target : board.outline.targets) {
-        if (target.role != Target::Role::Card || target.first == 0 || isPlayed(board.outline, target.name)) continue;
+        if (target.role != Target::Role::Card || !target.wired() || isPlayed(board.outline, target.name)) continue;
         all.resize(std::max<std::size_t>(all.size(), target.card + 1));
         all[target.card].push_back(target);
     }

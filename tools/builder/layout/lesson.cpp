@@ -14,7 +14,7 @@ namespace {
 Outline outlineOfPage(const Outline& lesson, const Page& page) {
     Outline outline{.frames = lesson.frames, .targets = lesson.targets, .children = lesson.children};
     std::erase_if(outline.targets, [&](const Outline::Target& target) {
-        const bool elsewhere = target.first != 0 && (target.first < page.entry || target.first > page.lastStop);
+        const bool elsewhere = target.wired() && (target.first < page.entry || target.first > page.lastStop);
         return elsewhere || target.role == Outline::Target::Role::Again;
     });
     return outline;

@@ -11,17 +11,10 @@ struct Stretch {
     double shift() const { return start - from; }
 };
 
-bool changesWithin(const Track& track, const Stretch& stretch) {
-    const double value = track.at(stretch.from);
-    return track.at(stretch.to) != value || std::ranges::any_of(track.keys, [&](const Key& key) {
-               return key.frame > stretch.from && key.frame <= stretch.to && key.value != value;
-           });
-}
-
 Motion cutMotion(const Motion& motion, const Stretch& stretch) {
     Motion cut{.pose = motion.at(stretch.from)};
     for (const Track& track : motion.tracks) {
-        if (!changesWithin(track, stretch)) continue;
+        if (!track.movesBetween(stretch.from, stretch.to)) continue;
         // The keys on either side stay, since they shape the motion inside.
         auto first = std::ranges::upper_bound(track.keys, stretch.from, {}, &Key::frame);
         auto last = std::ranges::upper_bound(track.keys, stretch.to, {}, &Key::frame);

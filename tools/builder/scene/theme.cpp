@@ -1,7 +1,6 @@
 #include "scene/theme.h"
 
-#include <charconv>
-
+#include "art/tones.h"
 #include "base/entry.h"
 #include "base/words.h"
 #include "look/palette.h"
@@ -53,10 +52,7 @@ Theme Theme::ofUnit(int unit) {
 }
 
 Colour Theme::colour(std::string_view name) const {
-    if (name.size() == 7 && name[0] == '#') {
-        Colour rgb = 0;
-        if (std::from_chars(name.begin() + 1, name.end(), rgb, 16).ptr == name.end()) return rgb << 8 | 0xFF;
-    }
+    if (const std::optional<Colour> given = fromHex(name)) return *given;
     const auto colours = namedColours(*this);
     const auto found = colours.find(name);
     if (found == colours.end()) throw ContentError(unknown("colour", name, keysOf(colours)));
