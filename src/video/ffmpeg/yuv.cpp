@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __x86_64__
+// Clang, which builds the fuzzers, gives such a function a name that other files do not find.
+#if defined(__x86_64__) && !defined(__clang__)
 #define FOR_EACH_PROCESSOR [[gnu::target_clones("avx2", "default")]]
 #else
 #define FOR_EACH_PROCESSOR
