@@ -42,8 +42,8 @@ TEST_F(MovieTest, ASeekShowsThePictureOfThatMoment) {
     const struct {
         double seconds;
         int inFilm, inCameraFilm;
-    } seeks[] = {{0, 0, 0},     {0.5, 12, 12}, {3.3, 79, 79}, {1.4, 24, 33}, {1.99, 36, 47},
-                 {2.0, 48, 48}, {99, 95, 95},  {0.05, 1, 1},  {-1, 0, 0}};
+    } seeks[] = {{0, 0, 0},     {0.5, 12, 12}, {3.3, 79, 79},  {1.4, 24, 33}, {1.99, 36, 47},
+                 {2.0, 48, 48}, {99, 95, 95},  {1.99, 36, 47}, {0.05, 1, 1},  {-1, 0, 0}};
     const auto film = movies.open("film.mp4"), cameraFilm = movies.open("camera.mp4");
     for (const auto& [seconds, inFilm, inCameraFilm] : seeks) {
         film->seek(seconds);

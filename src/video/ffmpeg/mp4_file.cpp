@@ -73,12 +73,18 @@ public:
         if (number < 0) return {};
         const bool another = number != shown && decode(number);
         shown = number;
+        // A key frame takes several times as long as any other.
+        if (another && isKey(number + 1)) decoder.decodeAhead();
         if (frame && (another || pixels.width != width || pixels.height != height))
             pixels = scaler.convert(*frame, width, height);
         return pixels;
     }
 
 private:
+    bool isKey(int number) const {
+        return number < std::ssize(timings) && timings[number].time == timings[number].keyTime;
+    }
+
     // Gives whether `frame` has changed.
     bool decode(int number) {
         const auto [time, keyTime] = timings.at(number);

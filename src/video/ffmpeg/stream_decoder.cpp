@@ -22,6 +22,14 @@ double StreamDecoder::timeOf(const AVFrame& frame) const {
 }
 
 Owned<AVFrame> StreamDecoder::next() {
+    return ahead.valid() ? ahead.get() : decode();
+}
+
+void StreamDecoder::decodeAhead() {
+    if (!ahead.valid()) ahead = std::async(std::launch::async, &StreamDecoder::decode, this);
+}
+
+Owned<AVFrame> StreamDecoder::decode() {
     Owned<AVFrame> frame{av_frame_alloc()};
     if (!frame || !openCodec()) return nullptr;
     for (int fed = 0; fed < mostPacketsForOneFrame; ++fed) {
@@ -34,6 +42,7 @@ Owned<AVFrame> StreamDecoder::next() {
 }
 
 void StreamDecoder::seek(double seconds) {
+    ahead = {};  // which waits for its thread
     constexpr double farthest = 1e18;
     const double timestamp = std::clamp(start() + seconds / av_q2d(chosen.time_base), -farthest, farthest);
     av_seek_frame(&container->format(), chosen.index, std::llround(timestamp), AVSEEK_FLAG_BACKWARD);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "video/ffmpeg/container.h"
 
 // Nothing larger is decoded, so that a file cannot claim the machine's memory.
@@ -17,10 +19,13 @@ public:
 
     // Null at the end, and where nothing more can be decoded.
     [[nodiscard]] Owned<AVFrame> next();
+    // Sets another thread to work on the frame that next() will give.
+    void decodeAhead();
     // Goes to the last key frame that is not after that time.
     void seek(double seconds);
 
 private:
+    Owned<AVFrame> decode();
     bool openCodec();
     void feed();
     double start() const;
@@ -29,4 +34,5 @@ private:
     AVStream& chosen;
     Owned<AVCodecContext> codec;
     bool triedCodec = false;
+    std::future<Owned<AVFrame>> ahead;  // last, so that its thread ends before what it uses
 };
