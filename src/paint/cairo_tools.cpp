@@ -13,7 +13,7 @@ struct HugePages {
     explicit HugePages(std::int64_t bytes) : size(bytes + 2 * hugePage) {
         if (mapping == MAP_FAILED) return;
         start = static_cast<unsigned char*>(mapping) + -reinterpret_cast<std::uintptr_t>(mapping) % hugePage;
-        madvise(start, (bytes + hugePage / 4) / hugePage * hugePage, MADV_HUGEPAGE);
+        madvise(start, (bytes + hugePage / 2) / hugePage * hugePage, MADV_HUGEPAGE);
     }
     HugePages(const HugePages&) = delete;
     ~HugePages() {
