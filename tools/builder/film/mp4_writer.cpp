@@ -23,7 +23,7 @@ constexpr const char* pictureOptions =
 constexpr const char* soundOptions = "aac_coder=fast aac_pns=0 aac_tns=0";
 constexpr int soundBitRate = 48'000;
 // Key pictures are half of a film's size, and a seek decodes all the pictures since the last one.
-constexpr int picturesPerKey = 60;
+constexpr int pixelsPerKey = 54 * 1280 * 720;
 
 // A file that lives in memory and has a name, which the muxer needs in order to move the index to the front.
 class MemoryFile {
@@ -127,6 +127,7 @@ void Mp4Writer::add(YuvPicture& picture, int number) {
         frame->data[plane] = picture.planes[plane].row(0);
         frame->linesize[plane] = picture.planes[plane].width;
     }
+    const int picturesPerKey = std::clamp(pixelsPerKey / (frame->width * frame->height), 1, 60);
     if (state->picturesWritten++ % picturesPerKey == 0) frame->pict_type = AV_PICTURE_TYPE_I;
     state->pictures.encode(*frame);
     state->encodeSoundUpTo(std::int64_t{number} * samplesPerSecond / picturesPerSecond);
