@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +22,10 @@ public:
     // Plays a device's buffer of what sounds.
     void listen() { course.mixer().mix(samples); }
     // What the window does when all has come to rest.
-    void rest() { painter.tidy(); }
+    void rest() {
+        painter.tidy();
+        malloc_trim(0);
+    }
 
 private:
     Driver& course;
