@@ -45,10 +45,16 @@ decltype(&openVideoFile) load() {
     return library ? reinterpret_cast<decltype(&openVideoFile)>(dlsym(library, "openVideoFile")) : nullptr;
 }
 
+// A test may play several courses side by side.
+decltype(&openVideoFile) loadOnce() {
+    static const auto openFile = load();
+    return openFile;
+}
+
 }  // namespace
 
 void DecoderLibrary::startLoading() {
-    if (!entryPoint.valid()) entryPoint = std::async(std::launch::async, load);
+    if (!entryPoint.valid()) entryPoint = std::async(std::launch::async, loadOnce);
 }
 
 bool DecoderLibrary::ready() const {
